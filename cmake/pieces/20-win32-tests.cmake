@@ -1,0 +1,10 @@
+# Tier 2: tests of the Win32 layer, run under Wine.
+if(WIN32)
+  file(GLOB VELMORA_WIN32_TESTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/win32/*.cpp)
+  if(VELMORA_WIN32_TESTS)
+    add_executable(win32_tests ${VELMORA_WIN32_TESTS})
+    target_link_libraries(win32_tests PRIVATE velmora_win32 ${VELMORA_GTEST_LIBS})
+    target_include_directories(win32_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+    gtest_discover_tests(win32_tests ${VELMORA_TEST_DISCOVERY})
+  endif()
+endif()

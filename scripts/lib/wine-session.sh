@@ -1,0 +1,49 @@
+# Sourced by the scripts that run Windows programs: a display (Xvfb when there is none), a 32-bit
+# Wine prefix of the project's own with the CJK font mapping, and one persistent wineserver.
+# Call wine_session_start; wine_session_stop runs from the caller's EXIT trap.
+
+WINE_SESSION_XVFB_PID=""
+
+wine_session_start() {
+  local root="$1"            # the build folder that holds the prefix
+  export WINEPREFIX="${WINEPREFIX:-$root/wineprefix}"
+  export WINEARCH=win32 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" LC_ALL=C.UTF-8
+
+  if [[ -z "${DISPLAY:-}" ]]; then
+    # -displayfd lets Xvfb pick a free display, so parallel runs do not collide.
+    local fifo; fifo=$(mktemp -u); mkfifo "$fifo"
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
+    WINE_SESSION_XVFB_PID=$!
+    local num; read -r num <"$fifo"; rm -f "$fifo"
+    export DISPLAY=":$num"
+    until xdotool getdisplaygeometry >/dev/null 2>&1; do sleep 0.1; done
+  fi
+
+  if [[ ! -f "$WINEPREFIX/.velmora-ready" ]]; then
+    rm -rf "$WINEPREFIX"; mkdir -p "$(dirname "$WINEPREFIX")"
+    wineboot -i </dev/null >/dev/null 2>&1
+    wineserver -w
+    local face
+    for face in '微软雅黑' 'Microsoft YaHei' 'Tahoma' 'MS Shell Dlg' 'MS Shell Dlg 2'; do
+      wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "$face" /t REG_SZ /d 'WenQuanYi Micro Hei' /f </dev/null >/dev/null 2>&1
+    done
+    wineserver -w
+    touch "$WINEPREFIX/.velmora-ready"
+  fi
+  wineserver -w
+  wineserver -p
+  # Wine's background services must not inherit a test runner's output pipe.
+  wine cmd /c exit </dev/null >/dev/null 2>&1 || true
+}
+
+wine_session_stop() {
+  if [[ -n "${WINEPREFIX:-}" ]]; then
+    wineserver -k >/dev/null 2>&1 || true
+    wineserver -w >/dev/null 2>&1 || true
+  fi
+  if [[ -n "$WINE_SESSION_XVFB_PID" ]]; then
+    kill "$WINE_SESSION_XVFB_PID" 2>/dev/null || true
+    wait "$WINE_SESSION_XVFB_PID" 2>/dev/null || true
+    WINE_SESSION_XVFB_PID=""
+  fi
+}

@@ -1,0 +1,130 @@
+#include "device/device_link.h"
+
+#include <chrono>
+#include <cwchar>
+
+namespace {
+
+struct Expectation {
+    std::wstring vendorText;
+    std::wstring productText;
+    uint16_t usagePage = 0;
+    uint16_t usage = 0;
+};
+
+std::wstring HexText(const wchar_t* prefix, unsigned value) {
+    wchar_t text[16];
+    std::swprintf(text, 16, L"%ls%x", prefix, value);
+    return text;
+}
+
+Expectation DirectExpectation() {
+    return {HexText(L"vid_", device_ids::kVendor), HexText(L"pid_", device_ids::kMouseProduct),
+            device_ids::kMouseUsagePage, device_ids::kChannelUsage};
+}
+
+Expectation ReceiverExpectation() {
+    return {HexText(L"vid_", device_ids::kVendor), HexText(L"pid_", device_ids::kReceiverProduct),
+            device_ids::kReceiverUsagePage, device_ids::kChannelUsage};
+}
+
+bool IsFamily(const HidInterfaceInfo& i) {
+    return i.vendorId == device_ids::kVendor &&
+           (i.productId == device_ids::kMouseProduct || i.productId == device_ids::kReceiverProduct);
+}
+
+bool Meets(const HidInterfaceInfo& i, const Expectation& e) {
+    // Plain substring tests, case-sensitive, as the paths are given.
+    if (e.vendorText.empty() || e.productText.empty()) return false;
+    return i.path.find(device_ids::kChannelMarker) != std::wstring::npos &&
+           i.path.find(e.vendorText) != std::wstring::npos && i.path.find(e.productText) != std::wstring::npos &&
+           i.usagePage == e.usagePage && i.usage == e.usage;
+}
+
+}  // namespace
+
+bool DeviceLink::OpenDeviceLink() {
+    bool opened = false;
+    bool directSeen = false;
+    bool familySeen = false;
+    LinkState classified = state_;
+    LinkState openedState = LinkState::None;
+
+    for (const HidInterfaceInfo& info : transport_.Enumerate()) {
+        if (IsFamily(info)) {
+            familySeen = true;
+        } else if (!familySeen) {
+            continue;
+        }
+
+        Expectation expect;
+        if (info.vendorId == device_ids::kVendor && info.productId == device_ids::kMouseProduct &&
+            info.usagePage == device_ids::kMouseUsagePage && info.usage == device_ids::kChannelUsage) {
+            classified = LinkState::Direct;
+            directSeen = true;
+            expect = DirectExpectation();
+        } else if (!directSeen && info.vendorId == device_ids::kVendor &&
+                   info.productId == device_ids::kReceiverProduct &&
+                   info.usagePage == device_ids::kReceiverUsagePage && info.usage == device_ids::kChannelUsage) {
+            classified = LinkState::ReceiverOffline;
+            expect = ReceiverExpectation();
+        } else if (classified == LinkState::Direct) {
+            expect = DirectExpectation();
+        } else if (classified == LinkState::ReceiverOffline) {
+            expect = ReceiverExpectation();
+        }
+
+        if (!Meets(info, expect)) continue;
+        std::unique_ptr<HidChannel> channel = transport_.Open(info.path);
+        if (!channel) continue;
+        ReplaceChannel(std::move(channel), info.path);
+        opened = true;
+        openedState = classified;
+    }
+
+    // The state follows the channel actually opened: a mouse interface whose path fails the test
+    // must not leave a receiver channel labelled as the cable (report bytes would move).
+    if (opened) {
+        state_ = openedState;
+    } else {
+        ReplaceChannel(nullptr, L"");
+    }
+    return opened;
+}
+
+void DeviceLink::ReplaceChannel(std::shared_ptr<HidChannel> channel, const std::wstring& path) {
+    {
+        std::lock_guard<std::mutex> lock(channelMutex_);
+        channel_ = std::move(channel);  // the replaced one closes when its last user lets go
+        channelPath_ = path;
+    }
+    channelChanged_.notify_all();
+}
+
+bool DeviceLink::SendFeature(const uint8_t* report, size_t length) {
+    std::shared_ptr<HidChannel> channel = CurrentChannel();
+    return channel && channel->SetFeature(report, length);
+}
+
+bool DeviceLink::GetFeature(uint8_t* report, size_t length) {
+    std::shared_ptr<HidChannel> channel = CurrentChannel();
+    return channel && channel->GetFeature(report, length);
+}
+
+std::shared_ptr<HidChannel> DeviceLink::CurrentChannel() const {
+    std::lock_guard<std::mutex> lock(channelMutex_);
+    return channel_;
+}
+
+std::shared_ptr<HidChannel> DeviceLink::WaitForNewChannel(const std::shared_ptr<HidChannel>& seen,
+                                                          int timeoutMs) const {
+    std::unique_lock<std::mutex> lock(channelMutex_);
+    channelChanged_.wait_for(lock, std::chrono::milliseconds(timeoutMs),
+                             [&] { return channel_ != seen; });
+    return channel_;
+}
+
+bool DeviceLink::ReadInputReport(uint8_t* report, size_t length, int timeoutMs) {
+    std::shared_ptr<HidChannel> channel = CurrentChannel();
+    return channel && channel->ReadInput(report, length, timeoutMs);
+}

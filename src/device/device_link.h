@@ -1,0 +1,66 @@
+#pragma once
+// Finds the mouse (or its receiver) among the HID interfaces and owns the one configuration
+// channel that every command and the status monitor use.
+#include <condition_variable>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <string>
+
+#include "device/hid_transport.h"
+
+enum class LinkState : int {
+    None = 0,             // no channel
+    Direct = 1,           // the mouse itself, on the cable
+    ReceiverOffline = 2,  // the receiver; its mouse is not linked (or not known to be)
+    ReceiverOnline = 3,   // the receiver with its mouse linked
+};
+
+namespace device_ids {
+constexpr uint16_t kVendor = 0x248A;
+constexpr uint16_t kMouseProduct = 0xFF10;
+constexpr uint16_t kReceiverProduct = 0xFF11;
+constexpr uint16_t kMouseUsagePage = 0xFFC1;
+constexpr uint16_t kReceiverUsagePage = 0xFFC0;
+constexpr uint16_t kChannelUsage = 1;
+// Only this collection of the device carries configuration reports.
+constexpr const wchar_t* kChannelMarker = L"mi_00&col03";
+}  // namespace device_ids
+
+class DeviceLink {
+public:
+    explicit DeviceLink(HidTransport& transport) : transport_(transport) {}
+
+    // Enumerates and opens the configuration channel. True when a channel was opened in this run;
+    // then State() is Direct or ReceiverOffline. When nothing was found the previous channel is
+    // closed (its device is gone) and the caller sets the state to None.
+    bool OpenDeviceLink();
+
+    LinkState State() const { return state_; }
+    void SetState(LinkState state) { state_ = state; }
+
+    // Fire-and-forget transfers on the current channel; false when there is none or it failed.
+    bool SendFeature(const uint8_t* report, size_t length);
+    bool GetFeature(uint8_t* report, size_t length);
+
+    // For the status monitor's thread: the channel in use now (may be null). The channel object
+    // stays alive while the caller holds it, even if a rescan replaces it.
+    std::shared_ptr<HidChannel> CurrentChannel() const;
+    // Blocks until a channel other than `seen` is current, or `timeoutMs` passed.
+    std::shared_ptr<HidChannel> WaitForNewChannel(const std::shared_ptr<HidChannel>& seen, int timeoutMs) const;
+    // Reads one 21-byte input report from the current channel.
+    bool ReadInputReport(uint8_t* report, size_t length, int timeoutMs);
+
+    // The path of the interface opened last (empty when none).
+    const std::wstring& ChannelPath() const { return channelPath_; }
+
+private:
+    void ReplaceChannel(std::shared_ptr<HidChannel> channel, const std::wstring& path);
+
+    HidTransport& transport_;
+    LinkState state_ = LinkState::None;  // written by the UI thread only
+    std::wstring channelPath_;
+    mutable std::mutex channelMutex_;
+    mutable std::condition_variable channelChanged_;
+    std::shared_ptr<HidChannel> channel_;
+};

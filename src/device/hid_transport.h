@@ -1,0 +1,43 @@
+#pragma once
+// The one seam to the hardware. The Win32 transport talks to hid.dll; the simulated mouse is the
+// device in software. Nothing above this interface knows which one is in use.
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+// One HID top-level collection as the system lists it. Interfaces whose attributes or
+// capabilities cannot be read are not listed at all (discovery would skip them anyway).
+struct HidInterfaceInfo {
+    std::wstring path;
+    uint16_t vendorId = 0;
+    uint16_t productId = 0;
+    uint16_t usagePage = 0;
+    uint16_t usage = 0;
+};
+
+// An open interface. Feature transfers may come from one thread while another waits in ReadInput.
+class HidChannel {
+public:
+    virtual ~HidChannel() = default;
+    // Sends `length` bytes; byte 0 is the report id. True when the device took the report.
+    virtual bool SetFeature(const uint8_t* report, size_t length) = 0;
+    // The caller fills byte 0 (report id) and byte 1; on success the device's reply replaces
+    // all `length` bytes, on failure the buffer is left exactly as it was.
+    virtual bool GetFeature(uint8_t* report, size_t length) = 0;
+    // Waits up to `timeoutMs` for one whole input report and copies at most `length` bytes of it.
+    // False on timeout or failure; a failed channel (device gone) fails at once.
+    virtual bool ReadInput(uint8_t* report, size_t length, int timeoutMs) = 0;
+    // False once the device behind the channel has gone; a rescan is then needed.
+    virtual bool IsUsable() const = 0;
+};
+
+class HidTransport {
+public:
+    virtual ~HidTransport() = default;
+    virtual std::vector<HidInterfaceInfo> Enumerate() = 0;
+    // Opens `path` for reading and writing (shared, overlapped on Windows). Null on failure.
+    // The caller owns the channel; destroying it closes the handle.
+    virtual std::unique_ptr<HidChannel> Open(const std::wstring& path) = 0;
+};

@@ -1,0 +1,206 @@
+#include "device/hid_transport_win32.h"
+
+#include <windows.h>
+#include <setupapi.h>
+extern "C" {
+#include <hidsdi.h>
+#include <hidpi.h>
+}
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+void Trace(const wchar_t* what) {
+    wchar_t line[128];
+    std::swprintf(line, 128, L"%ls GetLastError():%lu\n", what, GetLastError());
+    OutputDebugStringW(line);
+}
+
+// Closes a handle when it goes out of scope.
+class Handle {
+public:
+    explicit Handle(HANDLE h = INVALID_HANDLE_VALUE) : h_(h) {}
+    ~Handle() { Reset(); }
+    Handle(const Handle&) = delete;
+    Handle& operator=(const Handle&) = delete;
+    HANDLE Get() const { return h_; }
+    bool Valid() const { return h_ != INVALID_HANDLE_VALUE && h_ != nullptr; }
+    void Reset(HANDLE h = INVALID_HANDLE_VALUE) {
+        if (Valid()) CloseHandle(h_);
+        h_ = h;
+    }
+
+private:
+    HANDLE h_;
+};
+
+class DeviceInfoSet {
+public:
+    explicit DeviceInfoSet(HDEVINFO set) : set_(set) {}
+    ~DeviceInfoSet() {
+        if (set_ != INVALID_HANDLE_VALUE) SetupDiDestroyDeviceInfoList(set_);
+    }
+    DeviceInfoSet(const DeviceInfoSet&) = delete;
+    DeviceInfoSet& operator=(const DeviceInfoSet&) = delete;
+    HDEVINFO Get() const { return set_; }
+
+private:
+    HDEVINFO set_;
+};
+
+class PreparsedData {
+public:
+    ~PreparsedData() {
+        if (data_) HidD_FreePreparsedData(data_);
+    }
+    PHIDP_PREPARSED_DATA* Out() { return &data_; }
+    PHIDP_PREPARSED_DATA Get() const { return data_; }
+
+private:
+    PHIDP_PREPARSED_DATA data_ = nullptr;
+};
+
+// Reads the device path of one interface; empty on failure.
+std::wstring InterfacePath(HDEVINFO set, SP_DEVICE_INTERFACE_DATA& iface) {
+    DWORD size = 0;
+    SetupDiGetDeviceInterfaceDetailW(set, &iface, nullptr, 0, &size, nullptr);
+    if (size < sizeof(SP_DEVICE_INTERFACE_DETAIL_DATA_W)) return {};
+    std::vector<unsigned char> storage(size + sizeof(wchar_t));  // the detail record, freed on return
+    auto* detail = reinterpret_cast<SP_DEVICE_INTERFACE_DETAIL_DATA_W*>(storage.data());
+    detail->cbSize = sizeof(SP_DEVICE_INTERFACE_DETAIL_DATA_W);
+    if (!SetupDiGetDeviceInterfaceDetailW(set, &iface, detail, size, nullptr, nullptr)) return {};
+    return detail->DevicePath;
+}
+
+class Win32Channel : public HidChannel {
+public:
+    explicit Win32Channel(HANDLE handle) : handle_(handle) {
+        readEvent_.Reset(CreateEventW(nullptr, TRUE, FALSE, nullptr));
+    }
+    ~Win32Channel() override {
+        if (pending_) {
+            CancelIo(handle_.Get());
+            DWORD ignored = 0;
+            GetOverlappedResult(handle_.Get(), &overlapped_, &ignored, TRUE);
+        }
+    }
+
+    bool SetFeature(const uint8_t* report, size_t length) override {
+        // HidD_SetFeature takes a non-const buffer; give it a copy.
+        std::vector<uint8_t> copy(report, report + length);
+        bool ok = HidD_SetFeature(handle_.Get(), copy.data(), static_cast<ULONG>(copy.size()));
+        if (!ok) Trace(L"HidD_SetFeature");
+        return ok;
+    }
+
+    bool GetFeature(uint8_t* report, size_t length) override {
+        // Work on a copy so that a failed transfer leaves the caller's request untouched.
+        std::vector<uint8_t> reply(report, report + length);
+        if (!HidD_GetFeature(handle_.Get(), reply.data(), static_cast<ULONG>(reply.size()))) {
+            Trace(L"HidD_GetFeature");
+            return false;
+        }
+        std::copy(reply.begin(), reply.end(), report);
+        return true;
+    }
+
+    bool ReadInput(uint8_t* report, size_t length, int timeoutMs) override {
+        if (!failed_ && !pending_) {
+            std::fill(buffer_.begin(), buffer_.end(), 0);
+            overlapped_ = OVERLAPPED{};
+            overlapped_.hEvent = readEvent_.Get();
+            ResetEvent(readEvent_.Get());
+            DWORD got = 0;
+            if (ReadFile(handle_.Get(), buffer_.data(), static_cast<DWORD>(buffer_.size()), &got, &overlapped_)) {
+                return Deliver(got, report, length);
+            }
+            if (GetLastError() != ERROR_IO_PENDING) {
+                failed_ = true;  // the device has gone; a rescan brings a new channel
+                Trace(L"ReadFile");
+                return false;
+            }
+            pending_ = true;
+        }
+        if (failed_) return false;
+        // A read that times out stays pending; the next call waits for the same read.
+        if (WaitForSingleObject(readEvent_.Get(), static_cast<DWORD>(timeoutMs)) != WAIT_OBJECT_0) return false;
+        pending_ = false;
+        DWORD got = 0;
+        if (!GetOverlappedResult(handle_.Get(), &overlapped_, &got, FALSE)) {
+            failed_ = true;
+            Trace(L"GetOverlappedResult");
+            return false;
+        }
+        return Deliver(got, report, length);
+    }
+
+    bool IsUsable() const override { return !failed_; }
+
+private:
+    bool Deliver(DWORD got, uint8_t* report, size_t length) {
+        std::fill(report, report + length, 0);
+        std::copy_n(buffer_.begin(), std::min<size_t>({length, got, buffer_.size()}), report);
+        return got > 0;
+    }
+
+    Handle handle_;
+    Handle readEvent_{nullptr};
+    OVERLAPPED overlapped_{};
+    std::vector<uint8_t> buffer_ = std::vector<uint8_t>(65, 0);
+    bool pending_ = false;
+    bool failed_ = false;
+};
+
+}  // namespace
+
+std::vector<HidInterfaceInfo> Win32HidTransport::Enumerate() {
+    std::vector<HidInterfaceInfo> found;
+    GUID hidGuid;
+    HidD_GetHidGuid(&hidGuid);
+    DeviceInfoSet set(SetupDiGetClassDevsW(&hidGuid, nullptr, nullptr, DIGCF_PRESENT | DIGCF_DEVICEINTERFACE));
+    if (set.Get() == INVALID_HANDLE_VALUE) {
+        Trace(L"SetupDiGetClassDevsW");
+        return found;
+    }
+    for (DWORD index = 0;; ++index) {
+        SP_DEVICE_INTERFACE_DATA iface{};
+        iface.cbSize = sizeof(iface);
+        if (!SetupDiEnumDeviceInterfaces(set.Get(), nullptr, &hidGuid, index, &iface)) break;
+
+        HidInterfaceInfo info;
+        info.path = InterfacePath(set.Get(), iface);
+        if (info.path.empty()) continue;
+
+        // A probe with no access rights is enough for attributes and capabilities.
+        Handle probe(CreateFileW(info.path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                                 FILE_FLAG_OVERLAPPED, nullptr));
+        if (!probe.Valid()) continue;
+
+        HIDD_ATTRIBUTES attributes{};
+        attributes.Size = sizeof(attributes);
+        if (!HidD_GetAttributes(probe.Get(), &attributes)) continue;
+        info.vendorId = attributes.VendorID;
+        info.productId = attributes.ProductID;
+
+        PreparsedData preparsed;
+        if (!HidD_GetPreparsedData(probe.Get(), preparsed.Out())) continue;
+        HIDP_CAPS caps{};
+        if (HidP_GetCaps(preparsed.Get(), &caps) != HIDP_STATUS_SUCCESS) continue;
+        info.usagePage = caps.UsagePage;
+        info.usage = caps.Usage;
+        found.push_back(std::move(info));
+    }
+    return found;
+}
+
+std::unique_ptr<HidChannel> Win32HidTransport::Open(const std::wstring& path) {
+    HANDLE h = CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                           OPEN_EXISTING, FILE_FLAG_OVERLAPPED | FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h == INVALID_HANDLE_VALUE) {
+        Trace(L"CreateFileW");
+        return nullptr;
+    }
+    return std::make_unique<Win32Channel>(h);
+}

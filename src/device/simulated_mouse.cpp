@@ -1,0 +1,288 @@
+#include "device/simulated_mouse.h"
+
+#include <algorithm>
+#include <chrono>
+
+#include "device/command_set.h"
+#include "device/device_link.h"
+#include "device/feature_report.h"
+
+namespace {
+
+const wchar_t* const kPathTail = L"#7&1a2b3c4d&0&0000#{4d1e55b2-f16f-11cf-88cb-001111000030}";
+
+std::wstring DevicePath(uint16_t vendor, uint16_t product, const wchar_t* interfacePart) {
+    wchar_t head[64];
+    std::swprintf(head, 64, L"\\\\?\\hid#vid_%04x&pid_%04x&", vendor, product);
+    return std::wstring(head) + interfacePart + kPathTail;
+}
+
+// The collections one unit of the family exposes: pointer, consumer keys, configuration, keyboard.
+std::vector<HidInterfaceInfo> FamilyCollections(uint16_t product, uint16_t configPage) {
+    return {
+        {DevicePath(device_ids::kVendor, product, L"mi_00&col01"), device_ids::kVendor, product, 0x0001, 0x0002},
+        {DevicePath(device_ids::kVendor, product, L"mi_00&col02"), device_ids::kVendor, product, 0x000C, 0x0001},
+        {DevicePath(device_ids::kVendor, product, L"mi_00&col03"), device_ids::kVendor, product, configPage, 0x0001},
+        {DevicePath(device_ids::kVendor, product, L"mi_01"), device_ids::kVendor, product, 0x0001, 0x0006},
+    };
+}
+
+// Other things on the desk: a keyboard and a headset of other makes.
+std::vector<HidInterfaceInfo> ForeignCollections() {
+    return {
+        {DevicePath(0x7A11, 0x0203, L"mi_00&col03"), 0x7A11, 0x0203, 0xFFC1, 0x0001},
+        {DevicePath(0x3E5C, 0x1001, L"mi_00"), 0x3E5C, 0x1001, 0x0001, 0x0006},
+    };
+}
+
+}  // namespace
+
+class SimulatedMouse::Channel : public HidChannel {
+public:
+    Channel(SimulatedMouse& sim, Unit unit, bool config, unsigned generation)
+        : sim_(sim), unit_(unit), config_(config), generation_(generation) {}
+    ~Channel() override {
+        std::lock_guard<std::mutex> lock(sim_.mutex_);
+        --sim_.openChannels_;
+    }
+
+    bool SetFeature(const uint8_t* report, size_t length) override {
+        if (!Usable() || !config_) return false;
+        sim_.Record(true, report, length);
+        sim_.Receive(unit_, report, length);
+        return true;
+    }
+
+    bool GetFeature(uint8_t* report, size_t length) override {
+        if (!Usable() || !config_) return false;
+        sim_.Record(false, report, length);
+        return sim_.Answer(unit_, report, length);
+    }
+
+    bool ReadInput(uint8_t* report, size_t length, int timeoutMs) override {
+        std::unique_lock<std::mutex> lock(sim_.mutex_);
+        Device& device = sim_.DeviceOf(unit_);
+        auto ready = [&] { return !UsableLocked() || !device.inbox.empty(); };
+        sim_.inputArrived_.wait_for(lock, std::chrono::milliseconds(timeoutMs), ready);
+        if (!UsableLocked() || !config_ || device.inbox.empty()) return false;
+        std::vector<uint8_t> next = std::move(device.inbox.front());
+        device.inbox.pop_front();
+        std::fill(report, report + length, 0);
+        std::copy_n(next.begin(), std::min(length, next.size()), report);
+        return true;
+    }
+
+    bool IsUsable() const override { return Usable(); }
+
+private:
+    bool Usable() const {
+        std::lock_guard<std::mutex> lock(sim_.mutex_);
+        return UsableLocked();
+    }
+    bool UsableLocked() const {
+        if (unit_ == Unit::Other) return true;
+        const Device& d = sim_.DeviceOf(unit_);
+        return d.plugged && d.generation == generation_;
+    }
+
+    SimulatedMouse& sim_;
+    Unit unit_;
+    bool config_;
+    unsigned generation_;
+};
+
+SimulatedMouse::SimulatedMouse() { mouse_.plugged = true; }
+
+SimulatedMouse::~SimulatedMouse() = default;
+
+SimulatedMouse::Device& SimulatedMouse::DeviceOf(Unit unit) {
+    return unit == Unit::Receiver ? receiver_ : mouse_;
+}
+
+std::wstring SimulatedMouse::MousePath(int collection) {
+    return FamilyCollections(device_ids::kMouseProduct, device_ids::kMouseUsagePage).at(collection - 1).path;
+}
+
+std::wstring SimulatedMouse::ReceiverPath(int collection) {
+    return FamilyCollections(device_ids::kReceiverProduct, device_ids::kReceiverUsagePage).at(collection - 1).path;
+}
+
+std::vector<HidInterfaceInfo> SimulatedMouse::Enumerate() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    std::vector<HidInterfaceInfo> list = ForeignCollections();
+    auto add = [&list](const std::vector<HidInterfaceInfo>& more) { list.insert(list.end(), more.begin(), more.end()); };
+    std::vector<HidInterfaceInfo> mouse, receiver;
+    if (mouse_.plugged) mouse = FamilyCollections(device_ids::kMouseProduct, device_ids::kMouseUsagePage);
+    if (receiver_.plugged) receiver = FamilyCollections(device_ids::kReceiverProduct, device_ids::kReceiverUsagePage);
+    for (const Collection& c : extras_) {
+        if (c.unit == Unit::Other) list.push_back(c.info);
+        else if (c.unit == Unit::Mouse && mouse_.plugged) mouse.push_back(c.info);
+        else if (c.unit == Unit::Receiver && receiver_.plugged) receiver.push_back(c.info);
+    }
+    if (receiverFirst_) {
+        add(receiver);
+        add(mouse);
+    } else {
+        add(mouse);
+        add(receiver);
+    }
+    return list;
+}
+
+bool SimulatedMouse::IsConfigPath(const std::wstring& path) const {
+    return path.find(device_ids::kChannelMarker) != std::wstring::npos;
+}
+
+std::unique_ptr<HidChannel> SimulatedMouse::Open(const std::wstring& path) {
+    std::vector<HidInterfaceInfo> present = Enumerate();
+    auto it = std::find_if(present.begin(), present.end(), [&](const HidInterfaceInfo& i) { return i.path == path; });
+    if (it == present.end()) return nullptr;
+    Unit unit = Unit::Other;
+    if (it->vendorId == device_ids::kVendor && it->productId == device_ids::kMouseProduct) unit = Unit::Mouse;
+    if (it->vendorId == device_ids::kVendor && it->productId == device_ids::kReceiverProduct) unit = Unit::Receiver;
+    std::lock_guard<std::mutex> lock(mutex_);
+    // Only the family's configuration collection answers configuration reports.
+    bool config = unit != Unit::Other && IsConfigPath(path) &&
+                  (it->usagePage == device_ids::kMouseUsagePage || it->usagePage == device_ids::kReceiverUsagePage);
+    ++openChannels_;
+    return std::make_unique<Channel>(*this, unit, config, unit == Unit::Other ? 0 : DeviceOf(unit).generation);
+}
+
+void SimulatedMouse::PlugMouse(bool plugged) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (mouse_.plugged && !plugged) ++mouse_.generation;
+    if (!plugged) mouse_.inbox.clear();
+    mouse_.plugged = plugged;
+    inputArrived_.notify_all();
+}
+
+void SimulatedMouse::PlugReceiver(bool plugged) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (receiver_.plugged && !plugged) ++receiver_.generation;
+    if (!plugged) receiver_.inbox.clear();
+    receiver_.plugged = plugged;
+    inputArrived_.notify_all();
+}
+
+void SimulatedMouse::SetLinked(bool linked) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (linked_ == linked) return;
+    linked_ = linked;
+    if (receiver_.plugged) QueueLocked(Unit::Receiver, LinkReportLocked());
+}
+
+void SimulatedMouse::SetFirmware(const std::string& text) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    firmware_ = text.substr(0, 9);
+}
+
+void SimulatedMouse::SetCharge(int code) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    charge_ = code;
+}
+
+void SimulatedMouse::SetBattery(int percent) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    battery_ = percent;
+}
+
+void SimulatedMouse::SetStage(uint8_t status) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    stage_ = status;
+}
+
+void SimulatedMouse::SetReceiverFirst(bool receiverFirst) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    receiverFirst_ = receiverFirst;
+}
+
+void SimulatedMouse::AddInterface(const HidInterfaceInfo& info, Unit unit) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    extras_.push_back({info, unit});
+}
+
+void SimulatedMouse::DeliverInput(const std::vector<uint8_t>& report) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    QueueLocked(mouse_.plugged ? Unit::Mouse : Unit::Receiver, report);
+}
+
+void SimulatedMouse::QueueLocked(Unit unit, std::vector<uint8_t> report) {
+    Device& device = DeviceOf(unit);
+    if (!device.plugged) return;
+    report.resize(std::max(report.size(), report::kStatusLength), 0);
+    device.inbox.push_back(std::move(report));
+    inputArrived_.notify_all();
+}
+
+std::vector<uint8_t> SimulatedMouse::LinkReportLocked() const {
+    std::vector<uint8_t> r(report::kStatusLength, 0);
+    r[0] = report::kStatusReportId;
+    r[1] = 0xE3;
+    r[2] = linked_ ? 0 : 1;
+    r[5] = static_cast<uint8_t>(battery_);
+    for (size_t i = 0; i < firmware_.size() && i < 9; ++i) r[8 + i] = static_cast<uint8_t>(firmware_[i]);
+    return r;
+}
+
+void SimulatedMouse::Record(bool isSet, const uint8_t* bytes, size_t length) {
+    RecordedReport entry{isSet, std::vector<uint8_t>(bytes, bytes + length)};
+    std::function<void(const RecordedReport&)> listener;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        reports_.push_back(entry);
+        listener = listener_;
+    }
+    if (listener) listener(entry);
+}
+
+void SimulatedMouse::Receive(Unit unit, const uint8_t* report, size_t length) {
+    if (length < 3 || report[0] != report::kShortReportId) return;
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (unit == Unit::Receiver && report[1] == command::kQueryLink && report[2] == 0x02)
+        QueueLocked(Unit::Receiver, LinkReportLocked());
+}
+
+bool SimulatedMouse::Answer(Unit unit, uint8_t* report, size_t length) {
+    if (length < report::kShortLength || report[0] != report::kShortReportId) return false;
+    std::lock_guard<std::mutex> lock(mutex_);
+    uint8_t cmd = report[1];
+    std::fill(report + 2, report + length, 0);
+    bool mouseReachable = unit == Unit::Mouse || linked_;
+    switch (cmd) {
+        case command::kReadFirmware:
+            if (mouseReachable)
+                for (size_t i = 0; i < firmware_.size() && i < 9; ++i) report[3 + i] = static_cast<uint8_t>(firmware_[i]);
+            break;
+        case command::kReadBattery:
+            if (unit == Unit::Mouse) report[12] = static_cast<uint8_t>(charge_);
+            else if (linked_) report[11] = static_cast<uint8_t>(battery_);
+            break;
+        case command::kReadDpiStage:
+            if (unit == Unit::Mouse) report[3] = stage_;
+            else if (linked_) report[4] = stage_;
+            break;
+        default:
+            break;
+    }
+    return true;
+}
+
+std::vector<SimulatedMouse::RecordedReport> SimulatedMouse::Reports() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return reports_;
+}
+
+void SimulatedMouse::ClearReports() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    reports_.clear();
+}
+
+void SimulatedMouse::SetReportListener(std::function<void(const RecordedReport&)> listener) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    listener_ = std::move(listener);
+}
+
+int SimulatedMouse::OpenChannelCount() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return openChannels_;
+}

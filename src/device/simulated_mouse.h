@@ -1,0 +1,92 @@
+#pragma once
+// The mouse and its receiver in software: the collections they expose, the answers to the reads,
+// the link report, input reports, plugging and unplugging, and a record of every feature report.
+// Thread-safe: the program's UI thread and its status monitor use it at once.
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "device/hid_transport.h"
+
+class SimulatedMouse : public HidTransport {
+public:
+    enum class Unit { Mouse, Receiver, Other };
+
+    struct RecordedReport {
+        bool isSet = false;          // SET (sent to the device) or GET (the request buffer as filled)
+        std::vector<uint8_t> bytes;
+    };
+
+    SimulatedMouse();
+    ~SimulatedMouse() override;
+
+    // HidTransport
+    std::vector<HidInterfaceInfo> Enumerate() override;
+    std::unique_ptr<HidChannel> Open(const std::wstring& path) override;
+
+    // The hardware on the desk.
+    void PlugMouse(bool plugged);      // the mouse on its cable
+    void PlugReceiver(bool plugged);
+    void SetLinked(bool linked);       // the mouse linked to the receiver; the receiver announces a change
+    void SetFirmware(const std::string& text);  // at most 9 characters are kept
+    void SetCharge(int code);
+    void SetBattery(int percent);
+    void SetStage(uint8_t status);     // DPI stage and rate status byte
+    void SetReceiverFirst(bool receiverFirst);  // enumeration order when both are present
+    // An extra collection in the enumeration (another vendor, a look-alike path…), of `unit`.
+    void AddInterface(const HidInterfaceInfo& info, Unit unit);
+
+    // Queues an input report (zero-filled to 21 bytes) on the device the program would be
+    // listening to: the cable mouse when plugged, else the receiver.
+    void DeliverInput(const std::vector<uint8_t>& report);
+
+    std::vector<RecordedReport> Reports() const;
+    void ClearReports();
+    // Called for every recorded report as it happens (the sim program writes its log with it).
+    void SetReportListener(std::function<void(const RecordedReport&)> listener);
+    // Channels currently open (a leak check for tests).
+    int OpenChannelCount() const;
+
+    static std::wstring MousePath(int collection);
+    static std::wstring ReceiverPath(int collection);
+
+private:
+    class Channel;
+    struct Collection {
+        HidInterfaceInfo info;
+        Unit unit;
+    };
+    struct Device {
+        bool plugged = false;
+        unsigned generation = 0;  // bumped on unplug: handles from before stop working
+        std::deque<std::vector<uint8_t>> inbox;
+    };
+
+    Device& DeviceOf(Unit unit);
+    bool IsConfigPath(const std::wstring& path) const;
+    void Record(bool isSet, const uint8_t* bytes, size_t length);
+    void QueueLocked(Unit unit, std::vector<uint8_t> report);
+    std::vector<uint8_t> LinkReportLocked() const;
+    bool Answer(Unit unit, uint8_t* report, size_t length);
+    void Receive(Unit unit, const uint8_t* report, size_t length);
+
+    mutable std::mutex mutex_;
+    std::condition_variable inputArrived_;
+    Device mouse_;
+    Device receiver_;
+    std::vector<Collection> extras_;
+    bool receiverFirst_ = false;
+    bool linked_ = true;
+    std::string firmware_ = "V1.0.0";
+    int charge_ = 1;
+    int battery_ = 80;
+    uint8_t stage_ = 0;
+    int openChannels_ = 0;
+    std::vector<RecordedReport> reports_;
+    std::function<void(const RecordedReport&)> listener_;
+};

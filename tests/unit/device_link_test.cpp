@@ -1,0 +1,130 @@
+// Discovery against the simulated mouse's enumeration: which collection becomes the channel.
+#include <gtest/gtest.h>
+
+#include "device/device_link.h"
+#include "device/simulated_mouse.h"
+
+namespace {
+
+const std::wstring kMouseChannel = SimulatedMouse::MousePath(3);
+const std::wstring kReceiverChannel = SimulatedMouse::ReceiverPath(3);
+
+struct DiscoveryCase {
+    const char* name;
+    bool mouse;
+    bool receiver;
+    bool receiverFirst;
+    bool found;
+    LinkState state;
+    std::wstring channel;
+};
+
+class Discovery : public ::testing::TestWithParam<DiscoveryCase> {};
+
+TEST_P(Discovery, PicksTheConfigurationCollection) {
+    const DiscoveryCase& c = GetParam();
+    SimulatedMouse sim;
+    sim.PlugMouse(c.mouse);
+    sim.PlugReceiver(c.receiver);
+    sim.SetReceiverFirst(c.receiverFirst);
+    DeviceLink link(sim);
+
+    EXPECT_EQ(link.OpenDeviceLink(), c.found);
+    EXPECT_EQ(link.State(), c.state);
+    EXPECT_EQ(link.ChannelPath(), c.channel);
+    EXPECT_EQ(sim.OpenChannelCount(), c.found ? 1 : 0);  // a replaced receiver channel is closed
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Enumerations, Discovery,
+    ::testing::Values(
+        DiscoveryCase{"ReceiverOnly", false, true, false, true, LinkState::ReceiverOffline, kReceiverChannel},
+        DiscoveryCase{"MouseOnly", true, false, false, true, LinkState::Direct, kMouseChannel},
+        DiscoveryCase{"MouseThenReceiver", true, true, false, true, LinkState::Direct, kMouseChannel},
+        DiscoveryCase{"ReceiverThenMouse", true, true, true, true, LinkState::Direct, kMouseChannel},
+        DiscoveryCase{"Nothing", false, false, false, false, LinkState::None, L""}),
+    [](const ::testing::TestParamInfo<DiscoveryCase>& info) { return std::string(info.param.name); });
+
+// Look-alike collections of the right vendor and product that must never be opened.
+struct LookAlikeCase {
+    const char* name;
+    HidInterfaceInfo info;
+};
+
+class LookAlike : public ::testing::TestWithParam<LookAlikeCase> {};
+
+TEST_P(LookAlike, IsNeverOpened) {
+    SimulatedMouse sim;
+    sim.PlugMouse(false);
+    sim.AddInterface(GetParam().info, SimulatedMouse::Unit::Mouse);
+    DeviceLink link(sim);
+    EXPECT_FALSE(link.OpenDeviceLink());
+    EXPECT_EQ(sim.OpenChannelCount(), 0);
+}
+
+const wchar_t* const kTail = L"#7&1a2b3c4d&0&0000#{4d1e55b2-f16f-11cf-88cb-001111000030}";
+
+INSTANTIATE_TEST_SUITE_P(
+    Collections, LookAlike,
+    ::testing::Values(
+        LookAlikeCase{"NoChannelMarker",
+                      {std::wstring(L"\\\\?\\hid#vid_248a&pid_ff10&mi_00&col02") + kTail, 0x248A, 0xFF10, 0xFFC1, 1}},
+        LookAlikeCase{"WrongUsagePage",
+                      {std::wstring(L"\\\\?\\hid#vid_248a&pid_ff10&mi_00&col03") + kTail, 0x248A, 0xFF10, 0xFFC0, 1}},
+        LookAlikeCase{"WrongUsage",
+                      {std::wstring(L"\\\\?\\hid#vid_248a&pid_ff10&mi_00&col03") + kTail, 0x248A, 0xFF10, 0xFFC1, 2}},
+        LookAlikeCase{"UpperCaseVendorText",
+                      {std::wstring(L"\\\\?\\hid#VID_248A&PID_FF10&mi_00&col03") + kTail, 0x248A, 0xFF10, 0xFFC1, 1}}),
+    [](const ::testing::TestParamInfo<LookAlikeCase>& info) { return std::string(info.param.name); });
+
+TEST(DiscoveryRescan, SecondRunWhilePluggedReopensTheSameInterfaceWithoutLeaking) {
+    SimulatedMouse sim;
+    DeviceLink link(sim);
+    ASSERT_TRUE(link.OpenDeviceLink());
+    std::shared_ptr<HidChannel> first = link.CurrentChannel();
+    ASSERT_TRUE(link.OpenDeviceLink());
+    EXPECT_EQ(link.ChannelPath(), kMouseChannel);
+    EXPECT_NE(link.CurrentChannel(), first);
+    first.reset();
+    EXPECT_EQ(sim.OpenChannelCount(), 1);
+}
+
+TEST(DiscoveryRescan, UnplugFindsNothingAndClosesTheDeadChannel) {
+    SimulatedMouse sim;
+    DeviceLink link(sim);
+    ASSERT_TRUE(link.OpenDeviceLink());
+    sim.PlugMouse(false);
+    EXPECT_FALSE(link.CurrentChannel()->IsUsable());
+    EXPECT_FALSE(link.OpenDeviceLink());
+    EXPECT_EQ(link.CurrentChannel(), nullptr);
+    EXPECT_EQ(sim.OpenChannelCount(), 0);
+    uint8_t report[21] = {0x51, 0x04};
+    EXPECT_FALSE(link.SendFeature(report, sizeof report));
+}
+
+TEST(DiscoveryRescan, MouseInterfaceWithUnusablePathDoesNotRelabelAnOpenReceiver) {
+    // The receiver qualifies and opens first; then a mouse collection classifies as the cable but
+    // fails the path test. The receiver stays the channel, and the state must say so.
+    SimulatedMouse sim;
+    sim.PlugMouse(false);
+    sim.PlugReceiver(true);
+    sim.AddInterface({std::wstring(L"\\\\?\\hid#VID_248A&PID_FF10&mi_00&col03") + kTail, 0x248A, 0xFF10, 0xFFC1, 1},
+                     SimulatedMouse::Unit::Receiver);
+    DeviceLink link(sim);
+    ASSERT_TRUE(link.OpenDeviceLink());
+    EXPECT_EQ(link.ChannelPath(), kReceiverChannel);
+    EXPECT_EQ(link.State(), LinkState::ReceiverOffline);
+}
+
+TEST(ChannelWait, WaitForNewChannelWakesOnRescan) {
+    SimulatedMouse sim;
+    sim.PlugMouse(false);
+    DeviceLink link(sim);
+    EXPECT_FALSE(link.OpenDeviceLink());
+    EXPECT_EQ(link.WaitForNewChannel(nullptr, 10), nullptr);  // times out: nothing yet
+    sim.PlugMouse(true);
+    ASSERT_TRUE(link.OpenDeviceLink());
+    EXPECT_NE(link.WaitForNewChannel(nullptr, 10), nullptr);
+}
+
+}  // namespace
