@@ -1,0 +1,47 @@
+#pragma once
+// A macro in memory: the steps the mouse plays, as the macro page edits them, the library file
+// stores them and the upload sends them.
+#include <string>
+#include <vector>
+
+// Event types ("flag").
+namespace macro_flag {
+constexpr int kKeyDown = 1;
+constexpr int kKeyUp = 2;
+constexpr int kLeftDown = 3;
+constexpr int kLeftUp = 4;
+constexpr int kMiddleDown = 5;
+constexpr int kMiddleUp = 6;
+constexpr int kRightDown = 7;
+constexpr int kRightUp = 8;
+constexpr int kDelay = 9;
+constexpr int kMove = 10;
+}  // namespace macro_flag
+
+struct MacroEvent {
+    std::wstring keyname;  // what the lists show: key name, "Time", button word or movement text
+    std::wstring keycode;  // key: HID usage "%x"; delay: milliseconds in decimal; button "1"/"2"/"4"; move "5"
+    std::wstring flag;     // event type as decimal text
+    int ix = 0;            // movement: byte value of the horizontal step
+    int iy = 0;            // movement: byte value of the vertical step
+};
+
+struct MacroEntry {
+    std::wstring name;     // from the macro name file
+    int macrokeynum = 0;   // number of events
+    int bytenum = 0;       // carried from file to file
+    int cyclenum = 1;
+    std::wstring strno;    // 20-character identity
+    int delaymode = 0;     // 0 measured, 1 fixed delaytime, 2 none
+    int delaytime = 0;
+    int cyclemode = 0;
+    std::vector<MacroEvent> events;
+};
+
+struct MacroLibrary {
+    std::vector<MacroEntry> entries;
+    int number = 0;  // the count as the file holds it
+};
+
+// The macro being edited on the macro page: a copy outside the library until it is saved.
+using MacroEditBuffer = MacroEntry;
