@@ -119,9 +119,18 @@ std::shared_ptr<HidChannel> DeviceLink::CurrentChannel() const {
 std::shared_ptr<HidChannel> DeviceLink::WaitForNewChannel(const std::shared_ptr<HidChannel>& seen,
                                                           int timeoutMs) const {
     std::unique_lock<std::mutex> lock(channelMutex_);
+    unsigned wakeups = wakeups_;
     channelChanged_.wait_for(lock, std::chrono::milliseconds(timeoutMs),
-                             [&] { return channel_ != seen; });
+                             [&] { return channel_ != seen || wakeups_ != wakeups; });
     return channel_;
+}
+
+void DeviceLink::NotifyWaiters() const {
+    {
+        std::lock_guard<std::mutex> lock(channelMutex_);
+        ++wakeups_;
+    }
+    channelChanged_.notify_all();
 }
 
 bool DeviceLink::ReadInputReport(uint8_t* report, size_t length, int timeoutMs) {

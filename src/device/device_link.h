@@ -48,6 +48,8 @@ public:
     std::shared_ptr<HidChannel> CurrentChannel() const;
     // Blocks until a channel other than `seen` is current, or `timeoutMs` passed.
     std::shared_ptr<HidChannel> WaitForNewChannel(const std::shared_ptr<HidChannel>& seen, int timeoutMs) const;
+    // Wakes every WaitForNewChannel (used to stop a waiting thread).
+    void NotifyWaiters() const;
     // Reads one 21-byte input report from the current channel.
     bool ReadInputReport(uint8_t* report, size_t length, int timeoutMs);
 
@@ -63,4 +65,5 @@ private:
     mutable std::mutex channelMutex_;
     mutable std::condition_variable channelChanged_;
     std::shared_ptr<HidChannel> channel_;
+    mutable unsigned wakeups_ = 0;
 };

@@ -61,6 +61,7 @@ public:
 
     bool ReadInput(uint8_t* report, size_t length, int timeoutMs) override {
         std::unique_lock<std::mutex> lock(sim_.mutex_);
+        ++sim_.readAttempts_;
         Device& device = sim_.DeviceOf(unit_);
         auto ready = [&] { return !UsableLocked() || !device.inbox.empty(); };
         sim_.inputArrived_.wait_for(lock, std::chrono::milliseconds(timeoutMs), ready);
@@ -285,4 +286,9 @@ void SimulatedMouse::SetReportListener(std::function<void(const RecordedReport&)
 int SimulatedMouse::OpenChannelCount() const {
     std::lock_guard<std::mutex> lock(mutex_);
     return openChannels_;
+}
+
+int SimulatedMouse::ReadAttempts() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return readAttempts_;
 }

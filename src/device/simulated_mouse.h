@@ -51,6 +51,8 @@ public:
     void SetReportListener(std::function<void(const RecordedReport&)> listener);
     // Channels currently open (a leak check for tests).
     int OpenChannelCount() const;
+    // Input reads asked of the configuration channels so far (a busy-loop check for tests).
+    int ReadAttempts() const;
 
     static std::wstring MousePath(int collection);
     static std::wstring ReceiverPath(int collection);
@@ -87,6 +89,7 @@ private:
     int battery_ = 80;
     uint8_t stage_ = 0;
     int openChannels_ = 0;
+    int readAttempts_ = 0;
     std::vector<RecordedReport> reports_;
     std::function<void(const RecordedReport&)> listener_;
 };

@@ -1,0 +1,40 @@
+#pragma once
+// What one input report from the mouse or receiver changes, decided on the UI thread. The monitor
+// thread only delivers whole reports; this function is the whole state machine.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "device/device_link.h"
+#include "device/feature_report.h"
+
+// The values the reports keep up to date. Owned by the UI thread.
+struct DeviceStatus {
+    LinkState link = LinkState::None;
+    int batteryLevel = 0;          // charge code on the cable, level 0..7 through the receiver
+    std::wstring firmwareVersion;  // at most 9 characters
+};
+
+// The display work a report asks for, to be carried out in this order.
+enum class StatusEffect {
+    ShowDeviceOnline,
+    ShowDeviceOffline,
+    ClosePages,          // the mouse went to sleep: pages closed, status text and indicators kept
+    QueryLinkStatus,
+    ShowDeviceDpiState,  // with dpiLevel and rateIndex below
+    RefreshBatteryIcon,
+};
+
+struct StatusOutcome {
+    std::vector<StatusEffect> effects;
+    int dpiLevel = 0;   // 0..4, for ShowDeviceDpiState
+    int rateIndex = 0;  // 0..2
+};
+
+namespace status_report {
+constexpr uint8_t kStatusKind = 0xE2;
+constexpr uint8_t kLinkKind = 0xE3;
+}  // namespace status_report
+
+// Applies one 21-byte input report to `status` and says what the display must do.
+StatusOutcome ApplyStatusReport(const report::StatusReport& report, DeviceStatus& status);

@@ -1,0 +1,82 @@
+// The listening thread: whole reports reach the UI side once each, in order; with no device it
+// sleeps instead of spinning, and it follows the channel a rescan opens.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "device/status_monitor.h"
+#include "support/sim_fixture.h"
+
+namespace {
+
+class Received {
+public:
+    void Add(const report::StatusReport& r) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        reports_.push_back(HexOf({r.begin(), r.end()}));
+        arrived_.notify_all();
+    }
+    std::vector<std::string> WaitFor(size_t count) {
+        std::unique_lock<std::mutex> lock(mutex_);
+        arrived_.wait_for(lock, std::chrono::seconds(5), [&] { return reports_.size() >= count; });
+        return reports_;
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable arrived_;
+    std::vector<std::string> reports_;
+};
+
+class StatusMonitorTest : public SimMouseTest {
+protected:
+    Received received;
+    StatusMonitor monitor{link, [this](const report::StatusReport& r) { received.Add(r); }};
+};
+
+TEST_F(StatusMonitorTest, DeliversOurReportsWholeAndInOrderAndSkipsOthers) {
+    Connect(LinkState::Direct);
+    monitor.EnsureRunning();
+    monitor.EnsureRunning();  // at most one thread
+    sim.DeliverInput(BytesOf("54 E2 00 00 01 50 02 01"));
+    sim.DeliverInput(BytesOf("33 E2 00"));
+    sim.DeliverInput(BytesOf("54 E3 01"));
+    std::vector<std::string> got = received.WaitFor(2);
+    EXPECT_EQ(got, (std::vector<std::string>{Padded("54 E2 00 00 01 50 02 01", 21), Padded("54 E3 01", 21)}));
+}
+
+TEST_F(StatusMonitorTest, SleepsWithoutADeviceAndFollowsTheRescannedChannel) {
+    sim.PlugMouse(false);
+    link.OpenDeviceLink();
+    monitor.EnsureRunning();
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_EQ(sim.ReadAttempts(), 0);
+
+    sim.PlugReceiver(true);
+    ASSERT_TRUE(link.OpenDeviceLink());
+    sim.DeliverInput(BytesOf("54 E2 00 00 00 40"));
+    EXPECT_EQ(received.WaitFor(1).size(), 1u);
+
+    // Unplugged: reads fail; the thread must wait for a rescan rather than retry every millisecond.
+    sim.PlugReceiver(false);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    int attempts = sim.ReadAttempts();
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_LE(sim.ReadAttempts() - attempts, 1);
+}
+
+TEST_F(StatusMonitorTest, StopsPromptlyEvenWhileWaitingForADevice) {
+    sim.PlugMouse(false);
+    link.OpenDeviceLink();
+    monitor.EnsureRunning();
+    auto start = std::chrono::steady_clock::now();
+    monitor.Stop();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
+    EXPECT_FALSE(monitor.Running());
+}
+
+}  // namespace
