@@ -1,0 +1,94 @@
+#pragma once
+// The pointer page: five DPI levels with their value boxes and colour marks, the slider of the
+// current level, the number of levels in use, the report rate and the two reset buttons. Every
+// DPI change goes to the mouse at once and into the profile file; a report-rate choice goes to
+// the mouse at once and into the file with the next save.
+#include <functional>
+#include <string>
+
+#include "device/device_link.h"
+#include "pages/pointer/dpi_slider_math.h"
+#include "pages/pointer/pointer_page_view.h"
+#include "store/profile_settings.h"
+
+namespace pointer_page {
+constexpr int kMaxDpi = 26000;
+constexpr int kBoxReadLength = 9;       // characters of a value box that count
+constexpr int kRateCaptionLength = 19;  // "<reportRate>HZ"
+constexpr int kDefaultDpi[kDpiLevelCount] = {400, 800, 1600, 3200, 4800};
+constexpr int kDefaultLevel = 1;
+constexpr int kDefaultRate = 1;
+}  // namespace pointer_page
+
+class PointerPage {
+public:
+    // Writes the whole profile to its file.
+    using SaveProfileFn = std::function<void()>;
+
+    // Notifications of a value box: the text changed, or anything else (focus, update…).
+    enum class BoxNotice { Changed, Other };
+
+    PointerPage(PointerPageView& view, ProfileSettings& profile, DeviceLink& link, SaveProfileFn saveProfile);
+
+    // First build of the page's controls from the profile; the dialog has created them.
+    void Build();
+    // Shown from the main dialog's navigation: rows and count follow the profile's DPINum.
+    void OnShown() { ApplyDpiNum(profile_.DPINum); }
+    // Asks the mouse for its DPI stage and report rate and shows them.
+    void ReadDeviceDpiState();
+
+    void SelectDpiLevel(int level);
+    void ApplyDpiNum(int count);
+    void RestoreDpiDefaults();
+    void ResetReportRate();
+    // The level and rate index the mouse reports; neither sends nor saves.
+    void ShowDeviceDpiState(int level, int rate);
+    // The DPI part of the factory reset: defaults shown and stored in memory, the middle rate
+    // marked; the caller saves and tells the mouse.
+    void ApplyFactoryDefaults();
+    // After another profile (or language) was loaded: boxes, captions, count, rate and slider
+    // show the new profile. Nothing is sent or saved.
+    void ReloadFromProfile();
+
+    // Dialog events.
+    void OnValueBoxNotified(int level, BoxNotice notice);
+    void OnRateButton(int index);
+    void OnResetDpiButton();
+    void OnResetRateButton();
+    void OnCountButton();
+    void OnCountChosen(int count);
+    void OnPageClicked();
+    // Slider events, x in the slider's client pixels. A move answers false when it was ignored
+    // (the slider's own handling must not see it either).
+    void SetSliderGeometry(const dpi_slider::Geometry& geometry) { sliderGeometry_ = geometry; }
+    void OnSliderPressed(int x);
+    bool OnSliderMoved(int x);
+    void OnSliderReleased() { dragging_ = false; }
+
+    int CurrentDpiLevel() const { return currentDpiLevel_; }
+    int DeviceRateIndex() const { return deviceRateIndex_; }
+    int SliderValue() const { return sliderValue_; }
+    bool SliderDragging() const { return dragging_; }
+    const dpi_slider::Geometry& SliderGeometry() const { return sliderGeometry_; }
+    bool Built() const { return !building_; }
+
+private:
+    int BoxValue(int level);
+    void SendAndSave();
+    void MarkRateChoice(int index);
+    void ShowRateCaptions();
+    static bool ValidLevel(int level) { return level >= 0 && level < kDpiLevelCount; }
+
+    PointerPageView& view_;
+    ProfileSettings& profile_;
+    DeviceLink& link_;
+    SaveProfileFn saveProfile_;
+
+    int currentDpiLevel_ = 0;
+    int deviceRateIndex_ = 0;
+    int sliderValue_ = dpi_slider::kMinimum;
+    dpi_slider::Geometry sliderGeometry_;
+    bool dragging_ = false;
+    bool restoring_ = false;  // box changes neither select, send nor save while defaults go in
+    bool building_ = true;    // box changes neither send nor save before the first build is done
+};

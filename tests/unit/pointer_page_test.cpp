@@ -1,0 +1,441 @@
+// The pointer page's decisions, driven through a recording view whose value boxes report their
+// text changes back to the page at once, nested, as edit controls do.
+#include <string>
+#include <vector>
+
+#include "pages/pointer/pointer_page.h"
+#include "support/sim_fixture.h"
+
+namespace {
+
+class RecordingView : public PointerPageView {
+public:
+    PointerPage* page = nullptr;
+
+    std::wstring boxes[kDpiLevelCount];
+    bool rowShown[kDpiLevelCount] = {true, true, true, true, true};
+    bool coverShown[kDpiLevelCount] = {};
+    bool levelMarked[kDpiLevelCount] = {};
+    std::wstring countCaption;
+    bool countChoiceShown = false;
+    std::wstring rateCaptions[kReportRateCount];
+    bool rateMarked[kReportRateCount] = {};
+    int hiddenClicks = 0;
+    int sliderRepaints = 0;
+    int depth = 0;
+    int deepestNesting = 0;
+
+    // What the user does: the text changes and the box tells the page.
+    void Type(int level, const std::wstring& text) { SetValueBoxText(level, text); }
+    void Focus(int level) { page->OnValueBoxNotified(level, PointerPage::BoxNotice::Other); }
+
+    std::wstring ValueBoxText(int level) override { return boxes[level]; }
+    void SetValueBoxText(int level, const std::wstring& text) override {
+        boxes[level] = text;
+        ++depth;
+        deepestNesting = std::max(deepestNesting, depth);
+        page->OnValueBoxNotified(level, PointerPage::BoxNotice::Changed);
+        --depth;
+    }
+    void ShowLevelRow(int level, bool shown) override { rowShown[level] = shown; }
+    void ShowLevelCover(int level, bool shown) override { coverShown[level] = shown; }
+    void MarkLevel(int level, bool selected) override { levelMarked[level] = selected; }
+    void SetLevelCountCaption(const std::wstring& text) override { countCaption = text; }
+    void ShowLevelCountChoice(bool shown) override { countChoiceShown = shown; }
+    void SetRateCaption(int index, const std::wstring& text) override { rateCaptions[index] = text; }
+    void MarkRate(int index, bool selected) override { rateMarked[index] = selected; }
+    void RepaintSlider() override { ++sliderRepaints; }
+    void ClickHiddenButton() override { ++hiddenClicks; }
+
+    int MarkedLevel() const {
+        int marked = -1;
+        for (int k = 0; k < kDpiLevelCount; ++k)
+            if (levelMarked[k]) marked = marked == -1 ? k : -2;  // -2: more than one
+        return marked;
+    }
+    int MarkedRate() const {
+        int marked = -1;
+        for (int k = 0; k < kReportRateCount; ++k)
+            if (rateMarked[k]) marked = marked == -1 ? k : -2;
+        return marked;
+    }
+};
+
+const std::string kDefaultTable = "SET 51 40 01 01 01 90 01 20 03 40 06 80 0C C0 12 05 00 00 00 00 00";
+
+class PointerPageTest : public SimMouseTest {
+protected:
+    void SetUp() override {
+        view.page = &page;
+        const int dpi[kDpiLevelCount] = {400, 800, 1600, 3200, 4800};
+        std::copy(std::begin(dpi), std::end(dpi), profile.DPIValue);
+        profile.DPINum = 5;
+        profile.reportRate[0] = 125;
+        profile.reportRate[1] = 500;
+        profile.reportRate[2] = 1000;
+        profile.reportRateChoice = 2;
+        Connect(LinkState::Direct);
+    }
+
+    // The page as the first navigation to it leaves it, before the mouse's stage is read.
+    void Open() {
+        page.Build();
+        page.OnShown();
+        page.SetSliderGeometry({312, 12});
+        sim.ClearReports();
+        saves.clear();
+    }
+
+    // The DPI table report for the given level, values and count.
+    static std::string Table(int level, std::vector<int> dpi, int count) {
+        std::vector<uint8_t> r = {0x51, 0x40, uint8_t(level), uint8_t(level), uint8_t(level)};
+        for (int v : dpi) {
+            r.push_back(uint8_t(v & 0xFF));
+            r.push_back(uint8_t(v >> 8));
+        }
+        r.push_back(uint8_t(count));
+        r.resize(21, 0);
+        return "SET " + HexOf(r);
+    }
+
+    std::vector<int> SavedDpi(size_t save) const {
+        return std::vector<int>(std::begin(saves[save].DPIValue), std::end(saves[save].DPIValue));
+    }
+
+    RecordingView view;
+    ProfileSettings profile;
+    std::vector<ProfileSettings> saves;  // the profile as each save found it
+    PointerPage page{view, profile, link, [this] { saves.push_back(profile); }};
+};
+
+TEST_F(PointerPageTest, BuildingShowsTheProfileAndNeitherSendsNorSaves) {
+    profile.DPINum = 3;
+    page.Build();
+    EXPECT_EQ(page.CurrentDpiLevel(), 4);  // every box announced its text; the last one stays current
+    EXPECT_EQ(view.boxes[0], L"400");
+    EXPECT_EQ(view.boxes[4], L"4800");
+    EXPECT_EQ(view.rateCaptions[0], L"125HZ");
+    EXPECT_EQ(view.rateCaptions[2], L"1000HZ");
+    EXPECT_EQ(view.MarkedRate(), 2);
+    EXPECT_EQ(view.countCaption, L"3");
+    EXPECT_EQ(page.SliderValue(), 48);
+
+    page.OnShown();
+    EXPECT_EQ(page.CurrentDpiLevel(), 2);  // brought down to the last level in use
+    EXPECT_EQ(view.MarkedLevel(), 2);
+    EXPECT_EQ(page.SliderValue(), 16);
+    EXPECT_FALSE(view.rowShown[3]);
+    EXPECT_TRUE(view.coverShown[4]);
+    EXPECT_TRUE(view.rowShown[2]);
+    EXPECT_FALSE(view.coverShown[2]);
+    EXPECT_TRUE(Log().empty());
+    EXPECT_TRUE(saves.empty());
+}
+
+TEST_F(PointerPageTest, BuildingClampsAnOversizedStoredValueWithoutSending) {
+    profile.DPIValue[1] = 99999;
+    page.Build();
+    EXPECT_EQ(view.boxes[1], L"26000");
+    EXPECT_EQ(profile.DPIValue[1], 26000);
+    EXPECT_TRUE(Log().empty());
+    EXPECT_TRUE(saves.empty());
+}
+
+struct TypingCase {
+    const char* name;
+    std::wstring typed;
+    std::wstring shown;
+    int stored;
+};
+
+class ValueBoxTyping : public PointerPageTest, public ::testing::WithParamInterface<TypingCase> {};
+
+// Whatever the box goes through on the way, the mouse and the file only ever see the final value.
+TEST_P(ValueBoxTyping, StoresSendsAndSavesTheBoxValue) {
+    const TypingCase& c = GetParam();
+    Open();
+    view.Type(2, c.typed);
+
+    EXPECT_EQ(view.boxes[2], c.shown);
+    EXPECT_EQ(profile.DPIValue[2], c.stored);
+    EXPECT_EQ(page.CurrentDpiLevel(), 2);
+    EXPECT_EQ(view.MarkedLevel(), 2);
+    const std::string expected = Table(2, {400, 800, c.stored, 3200, 4800}, 5);
+    ASSERT_FALSE(Log().empty());
+    for (const std::string& line : Log()) EXPECT_EQ(line, expected);
+    ASSERT_EQ(saves.size(), Log().size());  // every send comes with a save
+    for (size_t i = 0; i < saves.size(); ++i) EXPECT_EQ(SavedDpi(i)[2], c.stored);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PointerPage, ValueBoxTyping,
+    ::testing::Values(TypingCase{"AboveTheLimit", L"30000", L"26000", 26000},
+                      TypingCase{"LeadingZero", L"0800", L"800", 800},
+                      TypingCase{"LeadingZeros", L"000800", L"800", 800},
+                      TypingCase{"SingleCharacter", L"7", L"7", 7},
+                      TypingCase{"Emptied", L"", L"", 0},
+                      TypingCase{"OnlyZeros", L"00", L"0", 0},
+                      TypingCase{"AtTheLimit", L"26000", L"26000", 26000},
+                      // Only nine characters count: 100000000 is over the limit.
+                      TypingCase{"TwelveDigits", L"100000000000", L"26000", 26000}),
+    [](const ::testing::TestParamInfo<TypingCase>& info) { return std::string(info.param.name); });
+
+TEST_F(PointerPageTest, TheLimitAndTheZeroRuleReenterTheBoxRule) {
+    Open();
+    view.Type(1, L"30000");
+    EXPECT_EQ(view.deepestNesting, 2);
+    EXPECT_EQ(Log().size(), 2u);  // once from the rewritten "26000", once from the typed text
+
+    view.deepestNesting = 0;
+    view.Type(1, L"0050");  // "050", then "50"
+    EXPECT_EQ(view.deepestNesting, 3);
+    EXPECT_EQ(view.boxes[1], L"50");
+    EXPECT_EQ(profile.DPIValue[1], 50);
+}
+
+TEST_F(PointerPageTest, PuttingTheCaretIntoABoxSelectsItsLevelWithoutSending) {
+    Open();
+    view.boxes[1] = L"1200";  // shown but not yet taken
+    view.Focus(1);
+    EXPECT_EQ(page.CurrentDpiLevel(), 1);
+    EXPECT_EQ(view.MarkedLevel(), 1);
+    EXPECT_EQ(profile.DPIValue[1], 1200);
+    EXPECT_EQ(page.SliderValue(), 12);
+    EXPECT_TRUE(Log().empty());
+    EXPECT_TRUE(saves.empty());
+}
+
+TEST_F(PointerPageTest, DraggingToTheRightEndFromAHighValueGivesTheMaximum) {
+    Open();
+    view.Type(4, L"20000");
+    sim.ClearReports();
+    saves.clear();
+
+    page.OnSliderPressed(400);  // clamped to the right end, 305
+    EXPECT_EQ(page.SliderValue(), 260);
+    EXPECT_EQ(view.boxes[4], L"26000");
+    EXPECT_EQ(profile.DPIValue[4], 26000);
+    ASSERT_FALSE(Log().empty());
+    EXPECT_EQ(Log().back(), Table(4, {400, 800, 1600, 3200, 26000}, 5));
+    ASSERT_FALSE(saves.empty());
+    EXPECT_EQ(SavedDpi(saves.size() - 1)[4], 26000);
+}
+
+TEST_F(PointerPageTest, TheRightEndIsIgnoredWhileTheValueIsLow) {
+    Open();  // level 5 at 4800: slider value 48
+    page.OnSliderPressed(400);
+    EXPECT_FALSE(page.OnSliderMoved(65535));  // a pointer dragged past the left edge, read unsigned
+    EXPECT_EQ(page.SliderValue(), 48);
+    EXPECT_EQ(view.boxes[4], L"4800");
+    EXPECT_EQ(profile.DPIValue[4], 4800);
+    EXPECT_TRUE(Log().empty());
+    EXPECT_TRUE(saves.empty());
+}
+
+TEST_F(PointerPageTest, ADragSendsAndSavesEveryPositionOfTheCurrentLevel) {
+    Open();
+    view.Focus(1);
+    page.OnSliderPressed(0);  // the left end
+    EXPECT_EQ(view.boxes[1], L"100");
+    EXPECT_TRUE(page.OnSliderMoved(100));  // 93 / 298 * 259 + 1 = 81.8
+    EXPECT_TRUE(page.OnSliderMoved(200));  // 193 / 298 * 259 + 1 = 168.7
+    page.OnSliderReleased();
+    EXPECT_TRUE(page.OnSliderMoved(300));  // not dragging: nothing
+
+    EXPECT_EQ(view.boxes[1], L"16800");
+    EXPECT_EQ(profile.DPIValue[1], 16800);
+    EXPECT_EQ(page.SliderValue(), 168);
+    // Each position goes out twice: from the box's own rule, then from the slider.
+    const std::vector<std::string> expected = {
+        Table(1, {400, 100, 1600, 3200, 4800}, 5),   Table(1, {400, 100, 1600, 3200, 4800}, 5),
+        Table(1, {400, 8100, 1600, 3200, 4800}, 5),  Table(1, {400, 8100, 1600, 3200, 4800}, 5),
+        Table(1, {400, 16800, 1600, 3200, 4800}, 5), Table(1, {400, 16800, 1600, 3200, 4800}, 5)};
+    EXPECT_EQ(Log(), expected);
+    ASSERT_EQ(saves.size(), 6u);
+    EXPECT_EQ(SavedDpi(5)[1], 16800);
+}
+
+TEST_F(PointerPageTest, FewerLevelsMoveTheCurrentLevelIntoRange) {
+    Open();
+    ASSERT_EQ(page.CurrentDpiLevel(), 4);
+    page.OnCountButton();
+    EXPECT_TRUE(view.countChoiceShown);
+    page.OnCountChosen(3);
+
+    EXPECT_EQ(page.CurrentDpiLevel(), 2);
+    EXPECT_EQ(view.MarkedLevel(), 2);
+    EXPECT_EQ(view.countCaption, L"3");
+    EXPECT_FALSE(view.rowShown[3]);
+    EXPECT_FALSE(view.rowShown[4]);
+    EXPECT_TRUE(view.coverShown[3]);
+    EXPECT_TRUE(view.coverShown[4]);
+    EXPECT_FALSE(view.coverShown[2]);
+    EXPECT_FALSE(view.countChoiceShown);
+    EXPECT_EQ(Log(), std::vector<std::string>{Table(2, {400, 800, 1600, 3200, 4800}, 3)});
+    ASSERT_EQ(saves.size(), 1u);
+    EXPECT_EQ(saves[0].DPINum, 3);
+}
+
+TEST_F(PointerPageTest, ACountOutsideOneToFiveMovesNoRow) {
+    Open();
+    page.ApplyDpiNum(0);  // as a damaged profile file can give
+    EXPECT_EQ(page.CurrentDpiLevel(), 4);
+    for (bool shown : view.rowShown) EXPECT_TRUE(shown);
+    for (bool covered : view.coverShown) EXPECT_FALSE(covered);
+}
+
+TEST_F(PointerPageTest, AClickOnThePageClosesTheCountChoice) {
+    Open();
+    page.OnCountButton();
+    page.OnPageClicked();
+    EXPECT_FALSE(view.countChoiceShown);
+    EXPECT_TRUE(Log().empty());
+}
+
+TEST_F(PointerPageTest, TheDpiResetSendsOnceAndSavesOnce) {
+    Open();
+    view.Type(0, L"1234");
+    page.OnCountChosen(2);
+    sim.ClearReports();
+    saves.clear();
+
+    page.OnResetDpiButton();
+    EXPECT_EQ(Log(), std::vector<std::string>{kDefaultTable});
+    ASSERT_EQ(saves.size(), 1u);
+    EXPECT_EQ(SavedDpi(0), (std::vector<int>{400, 800, 1600, 3200, 4800}));
+    EXPECT_EQ(saves[0].DPINum, 5);
+    EXPECT_EQ(view.boxes[0], L"400");
+    EXPECT_EQ(view.countCaption, L"5");
+    EXPECT_EQ(page.CurrentDpiLevel(), 1);
+    EXPECT_EQ(view.MarkedLevel(), 1);
+    EXPECT_EQ(page.SliderValue(), 8);
+    for (int k = 0; k < kDpiLevelCount; ++k) {
+        EXPECT_TRUE(view.rowShown[k]);
+        EXPECT_FALSE(view.coverShown[k]);
+    }
+    // The restore flag is gone afterwards: typing sends again.
+    view.Type(3, L"5000");
+    EXPECT_EQ(Log().size(), 2u);
+}
+
+TEST_F(PointerPageTest, TheFactoryResetRestoresTheLevelsWithoutSendingOrSaving) {
+    Open();
+    view.Type(0, L"1234");
+    sim.ClearReports();
+    saves.clear();
+
+    page.ApplyFactoryDefaults();
+    EXPECT_EQ(std::vector<int>(std::begin(profile.DPIValue), std::end(profile.DPIValue)),
+              (std::vector<int>{400, 800, 1600, 3200, 4800}));
+    EXPECT_EQ(page.CurrentDpiLevel(), 1);
+    EXPECT_EQ(view.MarkedRate(), 1);
+    EXPECT_EQ(profile.reportRateChoice, 2);
+    EXPECT_TRUE(Log().empty());
+    EXPECT_TRUE(saves.empty());
+}
+
+TEST_F(PointerPageTest, TheRateResetSelectsTheMiddleRateSendsAndSaves) {
+    Open();
+    page.OnResetRateButton();
+    EXPECT_EQ(view.MarkedRate(), 1);
+    EXPECT_EQ(profile.reportRateChoice, 1);
+    EXPECT_EQ(page.DeviceRateIndex(), 1);
+    EXPECT_EQ(Log(), std::vector<std::string>{"SET " + Padded("51 41 01", 21)});
+    ASSERT_EQ(saves.size(), 1u);
+    EXPECT_EQ(saves[0].reportRateChoice, 1);
+}
+
+TEST_F(PointerPageTest, ChoosingARateSendsItAndLeavesTheFileForTheNextSave) {
+    Open();
+    page.OnRateButton(0);
+    EXPECT_EQ(view.MarkedRate(), 0);
+    EXPECT_EQ(profile.reportRateChoice, 0);
+    EXPECT_EQ(Log(), std::vector<std::string>{"SET " + Padded("51 41 00", 21)});
+    EXPECT_TRUE(saves.empty());
+
+    view.Type(0, L"500");  // the next save of any change carries the choice
+    ASSERT_FALSE(saves.empty());
+    EXPECT_EQ(saves.back().reportRateChoice, 0);
+}
+
+TEST_F(PointerPageTest, RatesGoInTheReceiversPlaceThroughTheReceiver) {
+    Connect(LinkState::ReceiverOnline);
+    Open();
+    page.OnRateButton(2);
+    EXPECT_EQ(Log(), std::vector<std::string>{"SET " + Padded("51 41 00 02", 21)});
+}
+
+struct StageCase {
+    const char* name;
+    int level, rate;
+    int expectedLevel;
+    int expectedMarkedRate;  // -1: no rate button highlighted
+};
+
+class DeviceStage : public PointerPageTest, public ::testing::WithParamInterface<StageCase> {};
+
+TEST_P(DeviceStage, ShowsTheMousesLevelAndRateWithoutTouchingTheChoice) {
+    const StageCase& c = GetParam();
+    Open();
+    const int clicks = view.hiddenClicks;
+    page.ShowDeviceDpiState(c.level, c.rate);
+
+    EXPECT_EQ(page.CurrentDpiLevel(), c.expectedLevel);
+    EXPECT_EQ(view.MarkedLevel(), c.expectedLevel);
+    EXPECT_EQ(view.MarkedRate(), c.expectedMarkedRate);
+    EXPECT_EQ(page.DeviceRateIndex(), c.rate);
+    EXPECT_EQ(profile.reportRateChoice, 2);
+    EXPECT_EQ(view.hiddenClicks, clicks + 1);
+    EXPECT_TRUE(Log().empty());
+    EXPECT_TRUE(saves.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(PointerPage, DeviceStage,
+                         ::testing::Values(StageCase{"LevelThreeFirstRate", 2, 0, 2, 0},
+                                           StageCase{"SameLevel", 4, 1, 4, 1},
+                                           StageCase{"LevelOutOfRangeKeepsTheLevel", 7, 1, 4, 1},
+                                           StageCase{"RateOutOfRangeMarksNoRate", 0, 5, 0, -1}),
+                         [](const ::testing::TestParamInfo<StageCase>& info) { return std::string(info.param.name); });
+
+TEST_F(PointerPageTest, TheStageIsReadFromTheMouse) {
+    sim.SetStage(0x12);
+    Open();
+    page.ReadDeviceDpiState();
+    EXPECT_EQ(Log(), (std::vector<std::string>{"SET " + Padded("51 07", 21), "GET " + Padded("51 07", 21)}));
+    EXPECT_EQ(page.CurrentDpiLevel(), 2);
+    EXPECT_EQ(view.MarkedRate(), 1);
+    EXPECT_EQ(page.SliderValue(), 16);
+}
+
+TEST_F(PointerPageTest, AnotherProfileIsShownWithoutSendingOrSaving) {
+    Open();
+    view.Focus(3);
+    ProfileSettings other = profile;
+    const int dpi[kDpiLevelCount] = {1000, 2000, 3000, 4000, 5000};
+    std::copy(std::begin(dpi), std::end(dpi), other.DPIValue);
+    other.DPINum = 2;
+    other.reportRate[0] = 250;
+    other.reportRateChoice = 0;
+    profile = other;
+
+    page.ReloadFromProfile();
+    EXPECT_EQ(view.boxes[0], L"1000");
+    EXPECT_EQ(view.boxes[4], L"5000");
+    EXPECT_EQ(view.rateCaptions[0], L"250HZ");
+    EXPECT_EQ(view.MarkedRate(), 0);
+    EXPECT_EQ(view.countCaption, L"2");
+    EXPECT_FALSE(view.rowShown[2]);
+    EXPECT_EQ(page.CurrentDpiLevel(), 1);  // level 4 is not in use in this profile
+    EXPECT_EQ(view.MarkedLevel(), 1);
+    EXPECT_EQ(page.SliderValue(), 20);
+    EXPECT_EQ(std::vector<int>(std::begin(profile.DPIValue), std::end(profile.DPIValue)),
+              (std::vector<int>{1000, 2000, 3000, 4000, 5000}));
+    EXPECT_TRUE(Log().empty());
+    EXPECT_TRUE(saves.empty());
+
+    // Selecting a level afterwards takes the new profile's value, not the old one.
+    view.Focus(0);
+    EXPECT_EQ(profile.DPIValue[0], 1000);
+}
+
+}  // namespace
