@@ -41,6 +41,7 @@ struct MacroEntry {
 struct MacroLibrary {
     std::vector<MacroEntry> entries;
     int number = 0;  // the count as the file holds it
+    int macrosn = 0;  // counter of the macro name file, carried from load to save
 };
 
 // The macro being edited on the macro page: a copy outside the library until it is saved.

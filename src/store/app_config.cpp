@@ -1,0 +1,35 @@
+#include "store/app_config.h"
+
+#include "store/ini_file.h"
+#include "store/store_file.h"
+#include "store/store_paths.h"
+
+namespace {
+
+const wchar_t kSection[] = L"Setting";
+
+// The keys in the order they are read and written.
+struct ConfigKey {
+    const wchar_t* name;
+    int AppConfig::*field;
+};
+const ConfigKey kKeys[] = {
+    {L"language", &AppConfig::language}, {L"ui", &AppConfig::ui},
+    {L"close", &AppConfig::close},       {L"autorun", &AppConfig::autorun},
+    {L"currprofile", &AppConfig::currprofile},
+};
+
+}  // namespace
+
+AppConfig ReadAppConfig(const std::wstring& programFolder) {
+    const IniFile ini = IniFile::Load(ConfigPath(programFolder));
+    AppConfig config;
+    for (const ConfigKey& key : kKeys) config.*key.field = ini.GetInt(kSection, key.name);
+    return config;
+}
+
+bool WriteAppConfig(const std::wstring& programFolder, const AppConfig& config) {
+    IniFile ini = IniFile::Load(ConfigPath(programFolder));
+    for (const ConfigKey& key : kKeys) ini.SetInt(kSection, key.name, config.*key.field);
+    return ini.Save();
+}

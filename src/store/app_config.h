@@ -1,0 +1,19 @@
+#pragma once
+// The program's own settings, section "Setting" of "config.ini" beside the program.
+#include <string>
+
+struct AppConfig {
+    int language = 0;     // 0 Chinese, 1 English
+    int ui = 0;           // carried: read at start and written back
+    int close = 0;        // carried
+    int autorun = 0;      // carried
+    int currprofile = 0;  // 0..4, profile file number currprofile + 1
+};
+
+constexpr int kLanguageChinese = 0;
+constexpr int kLanguageEnglish = 1;
+
+// Reads the five keys; a missing file or key leaves 0 (Chinese, the first profile).
+AppConfig ReadAppConfig(const std::wstring& programFolder);
+// Writes the five keys in their order, creating the file when it is missing.
+bool WriteAppConfig(const std::wstring& programFolder, const AppConfig& config);

@@ -1,0 +1,182 @@
+#include "store/macro_files.h"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+#include "store/ini_file.h"
+#include "store/store_file.h"
+#include "store/store_paths.h"
+#include "store/text_codec.h"
+
+using nlohmann::json;
+
+namespace {
+
+const wchar_t kNamesSection[] = L"Macro";
+const wchar_t kNameSeparator = L'#';
+
+std::string FileText(const std::wstring& text) { return WideToUtf8(CutToCharacters(text, kMacroTextLength)); }
+
+// Containers nested deeper than a macro file needs; strings are skipped so brackets in texts do
+// not count. Keeps a hostile file from driving the parser and the value tree arbitrarily deep.
+bool NestedTooDeep(const std::string& text) {
+    int depth = 0;
+    bool inString = false, escaped = false;
+    for (char c : text) {
+        if (inString) {
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '{' || c == '[') {
+            if (++depth > kMacroFileMaxDepth) return true;
+        } else if (c == '}' || c == ']') {
+            --depth;
+        }
+    }
+    return false;
+}
+
+const json* Member(const json* object, const std::string& name) {
+    if (!object || !object->is_object()) return nullptr;
+    const auto it = object->find(name);
+    return it == object->end() ? nullptr : &*it;
+}
+
+// Every member loads the same way: a string as its text, anything else as its JSON text without
+// quotes, so 12 and "12" load alike and a missing member reads "null" (0 as a number).
+std::wstring TextOf(const json* value) {
+    if (!value) return L"null";
+    if (value->is_string()) return Utf8ToWide(value->get_ref<const std::string&>());
+    std::string text = value->dump(-1, ' ', false, json::error_handler_t::replace);
+    text.erase(std::remove(text.begin(), text.end(), '"'), text.end());
+    return Utf8ToWide(text);
+}
+
+int IntOf(const json* value) { return LeadingInt(TextOf(value)); }
+
+// A count read from the file, bounded by the members the object really has, so a damaged count
+// cannot make the loader invent millions of empty entries.
+int BoundedCount(int count, const json* object) {
+    const size_t members = (object && object->is_object()) ? object->size() : 0;
+    return static_cast<int>(std::min<size_t>(static_cast<size_t>(std::max(count, 0)), members));
+}
+
+}  // namespace
+
+std::string MacroLibraryToJson(const MacroLibrary& library) {
+    json info = json::object();
+    info["number"] = library.entries.size();
+    for (size_t k = 0; k < library.entries.size(); ++k) {
+        const MacroEntry& entry = library.entries[k];
+        json macro = json::object();
+        macro["macrokeynum"] = entry.events.size();
+        macro["strno"] = FileText(entry.strno);
+        macro["cyclenum"] = entry.cyclenum;
+        macro["cyclemode"] = entry.cyclemode;
+        macro["delaymode"] = entry.delaymode;
+        macro["delaytime"] = entry.delaytime;
+        macro["bytenum"] = std::to_string(entry.bytenum);
+        for (size_t e = 0; e < entry.events.size(); ++e) {
+            const MacroEvent& event = entry.events[e];
+            macro[std::to_string(e + 1)] = {
+                {"keyname", FileText(event.keyname)},
+                {"keycode", FileText(event.keycode)},
+                {"flag", FileText(event.flag)},
+                {"ix", event.ix},
+                {"iy", event.iy},
+            };
+        }
+        info[std::to_string(k + 1)] = std::move(macro);
+    }
+    const json root = {{"macroinfo", std::move(info)}};
+    return root.dump(4);
+}
+
+bool MacroLibraryFromJson(const std::string& text, MacroLibrary& library) {
+    if (NestedTooDeep(text)) return false;
+    const json root = json::parse(text, nullptr, /*allow_exceptions=*/false);
+    if (root.is_discarded()) return false;
+    const json* info = Member(&root, "macroinfo");
+    if (!info || !info->is_object()) return false;
+
+    const int count = BoundedCount(IntOf(Member(info, "number")), info);
+    for (int k = 1; k <= count; ++k) {
+        const json* macro = Member(info, std::to_string(k));
+        MacroEntry entry;
+        const int events = BoundedCount(IntOf(Member(macro, "macrokeynum")), macro);
+        entry.strno = TextOf(Member(macro, "strno"));
+        entry.bytenum = IntOf(Member(macro, "bytenum"));
+        entry.cyclenum = IntOf(Member(macro, "cyclenum"));
+        entry.delaymode = IntOf(Member(macro, "delaymode"));
+        entry.cyclemode = IntOf(Member(macro, "cyclemode"));
+        entry.delaytime = IntOf(Member(macro, "delaytime"));
+        for (int e = 1; e <= events; ++e) {
+            const json* item = Member(macro, std::to_string(e));
+            MacroEvent event;
+            event.keyname = TextOf(Member(item, "keyname"));
+            event.keycode = TextOf(Member(item, "keycode"));
+            event.flag = TextOf(Member(item, "flag"));
+            event.ix = IntOf(Member(item, "ix"));
+            event.iy = IntOf(Member(item, "iy"));
+            entry.events.push_back(std::move(event));
+        }
+        entry.macrokeynum = static_cast<int>(entry.events.size());
+        library.entries.push_back(std::move(entry));
+    }
+    library.number = static_cast<int>(library.entries.size());
+    return true;
+}
+
+bool SaveMacroLibrary(const std::wstring& programFolder, int language, const MacroLibrary& library) {
+    const std::wstring path = MacroFilePath(programFolder, language);
+    if (path.empty()) return false;
+    const FileBytes current = ReadWholeFile(path);
+    MacroLibrary ignored;
+    const bool replaceable = current.status == FileReadStatus::Missing ||
+                             (current.status == FileReadStatus::Read &&
+                              (current.bytes.empty() || MacroLibraryFromJson(current.bytes, ignored)));
+    if (!replaceable && !KeepUnreadableCopy(path)) return false;
+    return WriteFileAtomically(path, MacroLibraryToJson(library));
+}
+
+void LoadMacroLibrary(const std::wstring& programFolder, int language, MacroLibrary& library) {
+    const std::wstring path = MacroFilePath(programFolder, language);
+    if (path.empty()) return;
+    const FileBytes file = ReadWholeFile(path);
+    if (file.status == FileReadStatus::Read) MacroLibraryFromJson(file.bytes, library);
+}
+
+bool SaveMacroNames(const std::wstring& programFolder, int language, const MacroLibrary& library) {
+    const std::wstring path = MacroNamesPath(programFolder, language);
+    if (path.empty()) return false;
+    std::wstring names;
+    for (size_t i = 0; i < library.entries.size(); ++i) {
+        if (i) names += kNameSeparator;
+        names += library.entries[i].name;
+    }
+    IniFile ini = IniFile::Load(path);
+    ini.SetString(kNamesSection, L"macroname", names);
+    ini.SetInt(kNamesSection, L"macrosn", library.macrosn);
+    return ini.Save();
+}
+
+void LoadMacroNames(const std::wstring& programFolder, int language, MacroLibrary& library) {
+    const std::wstring path = MacroNamesPath(programFolder, language);
+    const IniFile ini = path.empty() ? IniFile() : IniFile::Load(path);
+    // Read whole: a long library must not lose the names of its last macros to a buffer size.
+    const std::wstring names = ini.GetString(kNamesSection, L"macroname", std::wstring::npos);
+    library.macrosn = ini.GetInt(kNamesSection, L"macrosn");
+    size_t start = 0;
+    for (MacroEntry& entry : library.entries) {
+        if (start > names.size()) break;
+        size_t end = names.find(kNameSeparator, start);
+        if (end == std::wstring::npos) end = names.size();
+        entry.name = names.substr(start, end - start);
+        start = end + 1;
+    }
+}

@@ -1,0 +1,33 @@
+#pragma once
+// Loading and saving one profile file, and the factory button functions.
+#include <string>
+
+#include "store/language_tables.h"
+#include "store/profile_settings.h"
+
+// Every field from the profile file of `language` and `currprofile`; a missing file or key gives 0
+// or an empty text, a language other than 0 or 1 gives an all-zero profile. Nothing is range-checked.
+ProfileSettings LoadProfileSettings(const std::wstring& programFolder, int language, int currprofile);
+
+// Writes every field to that file in one atomic write (the file is created when its folder exists;
+// no folder is created). A language other than 0 or 1 writes nothing. True when the file holds them.
+bool SaveProfileSettings(const std::wstring& programFolder, int language, int currprofile,
+                         const ProfileSettings& profile);
+
+// The key page follows changes the store makes to the button assignments through this.
+class KeyPageListener {
+public:
+    virtual ~KeyPageListener() = default;
+    // The seven button labels changed: show them again.
+    virtual void RefreshKeyLabels() = 0;
+    // The key response value changed: show it.
+    virtual void ShowKeyResponse(int keyreply) = 0;
+};
+
+// Every button back to its factory mouse function (button k: mouse function k, labelled with word
+// k + 1 of "MouseDefault"), and with `withKeyResponse` the key response back to 8. Neither sends nor
+// saves; tells the listener (when there is one) what to show.
+void RestoreKeyDefaults(ProfileSettings& profile, const LanguageTables& words, bool withKeyResponse,
+                        KeyPageListener* listener);
+
+constexpr int kDefaultKeyResponse = 8;

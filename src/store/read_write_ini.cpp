@@ -1,0 +1,34 @@
+#include "store/read_write_ini.h"
+
+#include <utility>
+
+#include "store/macro_files.h"
+
+CReadWrite_ini::CReadWrite_ini(std::wstring programFolder, AppConfig& config, LanguageTables& words,
+                               ProfileSettings& profile, MacroLibrary& macros)
+    : folder_(std::move(programFolder)), config_(config), words_(words), profile_(profile), macros_(macros) {}
+
+int CReadWrite_ini::ReadConfig() {
+    config_ = ReadAppConfig(folder_);
+    return config_.currprofile;
+}
+
+void CReadWrite_ini::WriteConfig() { WriteAppConfig(folder_, config_); }
+
+void CReadWrite_ini::LoadLanguage() { words_ = LoadLanguageTables(folder_, config_.language); }
+
+void CReadWrite_ini::LoadProfile() { profile_ = LoadProfileSettings(folder_, config_.language, config_.currprofile); }
+
+void CReadWrite_ini::SaveProfile() { SaveProfileSettings(folder_, config_.language, config_.currprofile, profile_); }
+
+void CReadWrite_ini::RestoreKeyDefaults(bool withKeyResponse) {
+    ::RestoreKeyDefaults(profile_, words_, withKeyResponse, keyPage_);
+}
+
+void CReadWrite_ini::LoadMacroLibrary() { ::LoadMacroLibrary(folder_, config_.language, macros_); }
+
+void CReadWrite_ini::SaveMacroLibrary() { ::SaveMacroLibrary(folder_, config_.language, macros_); }
+
+void CReadWrite_ini::LoadMacroNames() { ::LoadMacroNames(folder_, config_.language, macros_); }
+
+void CReadWrite_ini::SaveMacroNames() { ::SaveMacroNames(folder_, config_.language, macros_); }

@@ -1,0 +1,32 @@
+#pragma once
+// Whole-file reads and atomic whole-file writes for the store's files, with paths as wide text.
+#include <cstdint>
+#include <string>
+
+enum class FileReadStatus { Read, Missing, Failed };
+
+struct FileBytes {
+    FileReadStatus status = FileReadStatus::Missing;
+    std::string bytes;
+};
+
+// Store files are small; anything larger than this is not one of ours and is not loaded.
+constexpr std::uintmax_t kLargestStoreFile = 16u * 1024 * 1024;
+
+FileBytes ReadWholeFile(const std::wstring& path);
+
+// Writes the bytes to a temporary file in the same folder, flushes it to the disk and moves it over
+// `path`, so a reader sees either the old file or the whole new one. The folder is never created.
+bool WriteFileAtomically(const std::wstring& path, const std::string& bytes);
+
+// Copies a file the program could not understand to "<path>.unreadable-<date>-<time>" before a save
+// replaces it, so whatever the user had is not destroyed.
+bool KeepUnreadableCopy(const std::wstring& path);
+
+// Number of files written by WriteFileAtomically in this process (diagnostics and benchmarks).
+std::uint64_t StoreFilesWritten();
+
+// Folder + relative path; the relative path uses '/' and becomes the platform's separator.
+std::wstring JoinPath(const std::wstring& folder, const std::wstring& relative);
+
+bool FileExists(const std::wstring& path);

@@ -1,0 +1,55 @@
+#include <gtest/gtest.h>
+
+#include "store/store_file.h"
+#include "store/store_paths.h"
+#include "support/store_fixture.h"
+
+namespace {
+
+using AppConfigTest = StoreTest;
+
+TEST_F(AppConfigTest, AMissingFileStartsInChineseWithTheFirstProfile) {
+    config = {7, 7, 7, 7, 7};
+    EXPECT_EQ(store.ReadConfig(), 0);
+    EXPECT_EQ(config.language, 0);
+    EXPECT_EQ(config.ui + config.close + config.autorun + config.currprofile, 0);
+}
+
+TEST_F(AppConfigTest, WritesTheFiveKeysInOrderAndReadsThemBack) {
+    config = {1, 2, 3, 4, 3};
+    store.WriteConfig();
+    EXPECT_EQ(dir.Read("config.ini"), "[Setting]\r\nlanguage=1\r\nui=2\r\nclose=3\r\nautorun=4\r\ncurrprofile=3\r\n");
+    config = {};
+    EXPECT_EQ(store.ReadConfig(), 3);
+    EXPECT_EQ(config.language, 1);
+    EXPECT_EQ(config.autorun, 4);
+}
+
+TEST_F(AppConfigTest, LanguageOneAndProfileThreeUseTheFourthEnglishProfile) {
+    dir.Write("config.ini", "[Setting]\nlanguage=1\ncurrprofile=3\n");
+    dir.Write("Profile_en/Profile4.ini", "[DPI]\nDPINum=4\n");
+    dir.Write("Profile_zh/Profile4.ini", "[DPI]\nDPINum=2\n");
+    store.ReadConfig();
+    store.LoadProfile();
+    EXPECT_EQ(profile.DPINum, 4);
+    EXPECT_EQ(ProfilePath(L"C:\\Velmora", 1, 3), JoinPath(L"C:\\Velmora", L"Profile_en/Profile4.ini"));
+}
+
+TEST_F(AppConfigTest, CarriedValuesSurviveALanguageSwitch) {
+    dir.Write("config.ini", "; mine\n[Setting]\nlanguage=0\nui=5\nclose=1\nautorun=1\ncurrprofile=2\n");
+    dir.Write("Profile_en/Profile3.ini", "[DPI]\nDPINum=3\n");
+    store.ReadConfig();
+    config.language = 1;
+    store.WriteConfig();
+    store.LoadLanguage();
+    store.LoadProfile();
+    EXPECT_EQ(profile.DPINum, 3);
+    EXPECT_EQ(dir.Read("config.ini"), "; mine\n[Setting]\nlanguage=1\nui=5\nclose=1\nautorun=1\ncurrprofile=2\n");
+    AppConfig before = config;
+    store.ReadConfig();
+    EXPECT_EQ(config.ui, before.ui);
+    EXPECT_EQ(config.close, before.close);
+    EXPECT_EQ(config.autorun, before.autorun);
+}
+
+}  // namespace
