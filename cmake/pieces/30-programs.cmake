@@ -1,0 +1,40 @@
+# The two programs, built into the product folder: Velmora_driver.exe on the real HID transport and
+# Velmora_driver_sim.exe on the simulated mouse. Same sources, same resources; only the transport
+# factory differs.
+if(WIN32)
+  enable_language(RC)
+  find_package(Python3 REQUIRED COMPONENTS Interpreter)
+
+  # Icons are drawn at build time; nothing generated is kept in git.
+  set(VELMORA_ICON_DIR ${CMAKE_BINARY_DIR}/icons)
+  set(VELMORA_ICONS app_large app_small event_delay event_delay_selected event_release
+      event_release_selected event_press event_press_selected)
+  list(TRANSFORM VELMORA_ICONS PREPEND ${VELMORA_ICON_DIR}/ OUTPUT_VARIABLE VELMORA_ICON_FILES)
+  list(TRANSFORM VELMORA_ICON_FILES APPEND .ico)
+  set(VELMORA_ICON_SCRIPT ${CMAKE_SOURCE_DIR}/src/app/resources/make_icons.py)
+  add_custom_command(
+    OUTPUT ${VELMORA_ICON_FILES}
+    COMMAND ${Python3_EXECUTABLE} ${VELMORA_ICON_SCRIPT} ${VELMORA_ICON_DIR}
+    DEPENDS ${VELMORA_ICON_SCRIPT}
+    COMMENT "Drawing the program's icons")
+  add_custom_target(velmora_icons DEPENDS ${VELMORA_ICON_FILES})
+
+  set(VELMORA_RC ${CMAKE_SOURCE_DIR}/src/app/resources/velmora.rc)
+  set_source_files_properties(${VELMORA_RC} PROPERTIES
+    OBJECT_DEPENDS "${VELMORA_ICON_FILES};${CMAKE_SOURCE_DIR}/src/app/resources/velmora.manifest;${CMAKE_SOURCE_DIR}/src/app/resource_ids.h")
+
+  function(velmora_program name transport_source)
+    add_executable(${name} WIN32
+      ${CMAKE_SOURCE_DIR}/src/app/entry/velmora_main_win32.cpp
+      ${CMAKE_SOURCE_DIR}/src/app/entry/${transport_source}
+      ${VELMORA_RC})
+    add_dependencies(${name} velmora_icons)
+    target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/src/app/resources ${VELMORA_ICON_DIR})
+    target_link_libraries(${name} PRIVATE velmora_win32)
+    target_link_options(${name} PRIVATE -municode)
+    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${VELMORA_DIST_DIR})
+  endfunction()
+
+  velmora_program(Velmora_driver transport_real_win32.cpp)
+  velmora_program(Velmora_driver_sim transport_sim_win32.cpp)
+endif()

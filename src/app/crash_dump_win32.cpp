@@ -1,0 +1,93 @@
+#include "app/crash_dump_win32.h"
+
+#include <dbghelp.h>
+
+#include <string>
+
+#include "app/crash_dump_rules.h"
+
+namespace {
+
+using MiniDumpWriteDumpFn = BOOL(WINAPI*)(HANDLE, DWORD, HANDLE, MINIDUMP_TYPE, PMINIDUMP_EXCEPTION_INFORMATION,
+                                          PMINIDUMP_USER_STREAM_INFORMATION, PMINIDUMP_CALLBACK_INFORMATION);
+
+MiniDumpWriteDumpFn g_writeDump = nullptr;
+
+// dbghelp from the system folder only: the program runs elevated, and a dbghelp.dll dropped into
+// the working folder must never be loaded.
+HMODULE LoadSystemDbgHelp() {
+    HMODULE module = LoadLibraryExW(L"dbghelp.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+    if (module) return module;
+    // Systems without the search flags: name the file by its full system path instead.
+    wchar_t system[MAX_PATH] = {};
+    const UINT length = GetSystemDirectoryW(system, MAX_PATH);
+    if (length == 0 || length >= MAX_PATH) return nullptr;
+    return LoadLibraryW((std::wstring(system, length) + L"\\dbghelp.dll").c_str());
+}
+
+MiniDumpWriteDumpFn DumpWriter() {
+    if (!g_writeDump) {
+        if (HMODULE dbghelp = LoadSystemDbgHelp())
+            g_writeDump = reinterpret_cast<MiniDumpWriteDumpFn>(
+                reinterpret_cast<void*>(GetProcAddress(dbghelp, "MiniDumpWriteDump")));
+    }
+    return g_writeDump;
+}
+
+BOOL CALLBACK DumpCallback(PVOID, const PMINIDUMP_CALLBACK_INPUT input, PMINIDUMP_CALLBACK_OUTPUT output) {
+    if (!input || !output) return FALSE;
+    if (input->CallbackType == ModuleCallback) {
+        if (output->ModuleWriteFlags & ModuleWriteDataSeg) {
+            const wchar_t* path = input->Module.FullPath;
+            if (!path || !crash_dump::KeepsDataSegments(path))
+                output->ModuleWriteFlags &= ~static_cast<ULONG>(ModuleWriteDataSeg);
+        }
+        return TRUE;
+    }
+    return crash_dump::AnswersCallback(input->CallbackType) ? TRUE : FALSE;
+}
+
+void LockFilter() {
+#if defined(__i386__) || defined(_M_IX86)
+    HMODULE kernel = GetModuleHandleW(L"kernel32.dll");
+    void* target = kernel ? reinterpret_cast<void*>(GetProcAddress(kernel, "SetUnhandledExceptionFilter")) : nullptr;
+    if (!target) return;
+    const SIZE_T size = sizeof(crash_dump::kFilterLockPatch);
+    DWORD old = 0;
+    if (!VirtualProtect(target, size, PAGE_EXECUTE_READWRITE, &old)) return;
+    SIZE_T written = 0;
+    WriteProcessMemory(GetCurrentProcess(), target, crash_dump::kFilterLockPatch, size, &written);
+    DWORD ignored = 0;
+    VirtualProtect(target, size, old, &ignored);
+    FlushInstructionCache(GetCurrentProcess(), target, size);
+#endif
+}
+
+}  // namespace
+
+LONG WINAPI CrashFilter(EXCEPTION_POINTERS* exception) {
+    HANDLE file = CreateFileW(crash_dump::kDumpFileName, GENERIC_READ | GENERIC_WRITE, FILE_SHARE_WRITE, nullptr,
+                              CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == nullptr || file == INVALID_HANDLE_VALUE) return EXCEPTION_EXECUTE_HANDLER;
+
+    MINIDUMP_EXCEPTION_INFORMATION info{};
+    info.ThreadId = GetCurrentThreadId();
+    info.ExceptionPointers = exception;
+    info.ClientPointers = FALSE;
+    MINIDUMP_CALLBACK_INFORMATION callback{};
+    callback.CallbackRoutine = &DumpCallback;
+    callback.CallbackParam = nullptr;
+
+    if (MiniDumpWriteDumpFn write = DumpWriter()) {
+        write(GetCurrentProcess(), GetCurrentProcessId(), file, static_cast<MINIDUMP_TYPE>(crash_dump::kDumpKind),
+              exception ? &info : nullptr, nullptr, &callback);
+    }
+    CloseHandle(file);
+    return EXCEPTION_EXECUTE_HANDLER;
+}
+
+void InstallCrashFilter() {
+    SetUnhandledExceptionFilter(&CrashFilter);
+    DumpWriter();
+    LockFilter();
+}

@@ -1,0 +1,6 @@
+#include "app/shell_state_win32.h"
+
+ShellState& Shell() {
+    static ShellState state;
+    return state;
+}

@@ -1,0 +1,129 @@
+#include "ui/image_slider_win32.h"
+
+#include "ui/gdi_scope_win32.h"
+#include "ui/skin_image_win32.h"
+
+namespace {
+const wchar_t kProperty[] = L"ImageSlider";
+
+void CopyImage(HDC target, HDC memory, HBITMAP image, int x, int width, int height) {
+    if (!image || width <= 0 || height <= 0) return;
+    gdi::Selection chosen(memory, image);
+    BitBlt(target, x, 0, width, height, memory, 0, 0, SRCCOPY);
+}
+}  // namespace
+
+ImageSlider::ImageSlider(Options options)
+    : options_(std::move(options)),
+      model_(options_.minimum, options_.maximum, options_.value, options_.xLimit) {
+    const SIZE track = BitmapSize(options_.images.track);
+    const SIZE thumb = BitmapSize(options_.images.thumb);
+    model_.SetGeometry(SliderGeometry{track.cx, track.cy, thumb.cx, thumb.cy});
+}
+
+std::unique_ptr<ImageSlider> ImageSlider::Create(HWND parent, HINSTANCE instance, Options options) {
+    std::unique_ptr<ImageSlider> slider(new ImageSlider(std::move(options)));
+    const RECT& r = slider->options_.place;
+    HWND hwnd = CreateWindowExW(0, L"Static", L"", kStyle, r.left, r.top, r.right, r.bottom, parent,
+                                reinterpret_cast<HMENU>(static_cast<INT_PTR>(slider->options_.id)), instance, nullptr);
+    if (!hwnd) return nullptr;
+    if (!SetPropW(hwnd, kProperty, slider.get())) {
+        DestroyWindow(hwnd);
+        return nullptr;
+    }
+    slider->window_ = hwnd;
+    slider->staticProc_ = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&ImageSlider::Proc)));
+    return slider;
+}
+
+ImageSlider::~ImageSlider() { Detach(); }
+
+void ImageSlider::Detach() {
+    if (!window_) return;
+    if (IsWindow(window_)) {
+        SetWindowLongPtrW(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(staticProc_));
+        RemovePropW(window_, kProperty);
+    }
+    window_ = nullptr;
+}
+
+void ImageSlider::SetValue(int value) {
+    model_.SetValue(value);
+    if (window_) {
+        InvalidateRect(window_, nullptr, FALSE);
+        UpdateWindow(window_);
+    }
+}
+
+LRESULT CALLBACK ImageSlider::Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    auto* self = static_cast<ImageSlider*>(GetPropW(hwnd, kProperty));
+    if (!self) return DefWindowProcW(hwnd, message, wParam, lParam);
+    return self->Handle(message, wParam, lParam);
+}
+
+LRESULT ImageSlider::PassOn(UINT message, WPARAM wParam, LPARAM lParam) {
+    return CallWindowProcW(staticProc_, window_, message, wParam, lParam);
+}
+
+void ImageSlider::Draw(HDC dc) {
+    gdi::MemoryDc memory(dc);
+    if (!memory) return;
+    const SliderGeometry& g = model_.Geometry();
+    const int p = model_.ThumbLeft();
+    CopyImage(dc, memory.get(), options_.images.track, 0, g.trackWidth, g.trackHeight);
+    CopyImage(dc, memory.get(), options_.images.fill, 0, p, g.trackHeight);
+    CopyImage(dc, memory.get(), options_.images.thumb, p, g.thumbWidth, g.thumbHeight);
+}
+
+LRESULT ImageSlider::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_PAINT: {
+            // Draw straight onto the window, then let the static control validate the area.
+            HDC dc = GetDC(window_);
+            Draw(dc);
+            ReleaseDC(window_, dc);
+            break;
+        }
+        case WM_LBUTTONDOWN:
+            if (!model_.Press(Inert())) return 1;
+            SetCapture(window_);
+            SetFocus(window_);
+            SendMessageW(window_, WM_MOUSEMOVE, wParam, lParam);
+            return 0;
+        case WM_MOUSEMOVE: {
+            // The position's low word, read unsigned: a drag past the left edge reads as a large x,
+            // which the x limit leaves alone.
+            const int x = LOWORD(lParam);
+            switch (model_.Move(x, Inert())) {
+                case ImageSliderModel::MoveResult::Inert: return 1;
+                case ImageSliderModel::MoveResult::NotDragging: return 0;
+                case ImageSliderModel::MoveResult::PassOn: break;
+                case ImageSliderModel::MoveResult::Unchanged: return 0;
+                case ImageSliderModel::MoveResult::Changed:
+                    InvalidateRect(window_, nullptr, FALSE);
+                    UpdateWindow(window_);
+                    if (options_.action) options_.action(model_.Value(), x);
+                    return 0;
+            }
+            break;
+        }
+        case WM_LBUTTONUP:
+            ReleaseCapture();
+            model_.Release();
+            break;
+        case WM_CAPTURECHANGED:
+            // Capture taken away mid-drag (another window, a menu): the drag is over.
+            model_.Release();
+            break;
+        case WM_NCDESTROY: {
+            HWND hwnd = window_;
+            WNDPROC previous = staticProc_;
+            Detach();
+            return CallWindowProcW(previous, hwnd, message, wParam, lParam);
+        }
+        default:
+            break;
+    }
+    return PassOn(message, wParam, lParam);
+}

@@ -1,0 +1,73 @@
+#include "ui/skin_image_win32.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "ui/bmp_image.h"
+
+namespace {
+
+bool ReadWholeFile(const std::wstring& path, std::vector<uint8_t>& bytes) {
+    HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return false;
+    LARGE_INTEGER size{};
+    bool ok = GetFileSizeEx(file, &size) && size.QuadPart > 0 &&
+              size.QuadPart <= static_cast<LONGLONG>(bmp::kMaxFileBytes);
+    if (ok) {
+        bytes.resize(static_cast<size_t>(size.QuadPart));
+        DWORD read = 0;
+        ok = ReadFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &read, nullptr) && read == bytes.size();
+    }
+    CloseHandle(file);
+    return ok;
+}
+
+// The parsed image as a DIB section. The header handed to the system is rebuilt from the checked
+// fields, so nothing in the file beyond them (V5 colour profiles and the like) is looked at.
+HBITMAP MakeDibSection(const BmpImage& image, const uint8_t* fileBytes) {
+    const size_t tableEntries = image.bitFields ? 3 : image.palette.size();
+    std::vector<uint8_t> header(sizeof(BITMAPINFOHEADER) + tableEntries * sizeof(uint32_t));
+    auto* info = reinterpret_cast<BITMAPINFOHEADER*>(header.data());
+    info->biSize = sizeof(BITMAPINFOHEADER);
+    info->biWidth = image.width;
+    info->biHeight = image.height;
+    info->biPlanes = 1;
+    info->biBitCount = image.bitCount;
+    info->biCompression = image.bitFields ? BI_BITFIELDS : BI_RGB;
+    info->biClrUsed = image.bitFields ? 0 : static_cast<DWORD>(image.palette.size());
+    uint8_t* table = header.data() + sizeof(BITMAPINFOHEADER);
+    if (image.bitFields) {
+        std::memcpy(table, image.masks, sizeof(image.masks));
+    } else if (!image.palette.empty()) {
+        std::memcpy(table, image.palette.data(), image.palette.size() * sizeof(uint32_t));
+    }
+
+    void* bits = nullptr;
+    HBITMAP bitmap = CreateDIBSection(nullptr, reinterpret_cast<BITMAPINFO*>(header.data()), DIB_RGB_COLORS,
+                                      &bits, nullptr, 0);
+    if (!bitmap || !bits) {
+        if (bitmap) DeleteObject(bitmap);
+        return nullptr;
+    }
+    std::memcpy(bits, fileBytes + image.pixelOffset, image.pixelBytes);
+    GdiFlush();
+    return bitmap;
+}
+
+}  // namespace
+
+HBITMAP LoadSkinImage(const std::wstring& relativePath) {
+    std::vector<uint8_t> bytes;
+    if (!ReadWholeFile(relativePath, bytes)) return nullptr;
+    std::optional<BmpImage> image = ParseBmp(bytes.data(), bytes.size());
+    if (!image) return nullptr;
+    return MakeDibSection(*image, bytes.data());
+}
+
+SIZE BitmapSize(HBITMAP image) {
+    BITMAP metrics{};
+    if (!image || GetObjectW(image, sizeof(metrics), &metrics) == 0) return SIZE{0, 0};
+    return SIZE{metrics.bmWidth, std::abs(metrics.bmHeight)};
+}

@@ -1,0 +1,26 @@
+#pragma once
+// Where skin images live. Every image is a .bmp under "UI1\<folder>\", resolved against the working
+// folder (unlike the configuration and language files, which sit beside the program). Images with
+// words in them exist once per language, in "UI1\zh\" and "UI1\en\".
+#include <optional>
+#include <string>
+
+namespace skin {
+
+// "UI1\<folder>\<file>", e.g. SkinPath(L"index", L"backgroud.bmp").
+std::wstring SkinPath(const std::wstring& folder, const std::wstring& file);
+
+// "UI1\<folder>\<stem><state>.bmp": a button's images, 0 normal and 1 hover (or selected).
+std::wstring SkinStatePath(const std::wstring& folder, const std::wstring& stem, int state);
+
+// "UI1\<folder>\<stem><item>_<state>.bmp": item n of a family, 0 normal and 1 selected.
+std::wstring SkinItemStatePath(const std::wstring& folder, const std::wstring& stem, int item, int state);
+
+// The folder of the language's images: "zh" for 0, "en" for 1, nothing for any other value (the
+// language-dependent images are then not loaded at all).
+std::optional<std::wstring> LanguageFolder(int language);
+
+// "UI1\zh\<file>" or "UI1\en\<file>" by language; nothing for another language value.
+std::optional<std::wstring> LanguageSkinPath(int language, const std::wstring& file);
+
+}  // namespace skin
