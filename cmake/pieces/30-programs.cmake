@@ -38,3 +38,9 @@ if(WIN32)
   velmora_program(Velmora_driver transport_real_win32.cpp)
   velmora_program(Velmora_driver_sim transport_sim_win32.cpp)
 endif()
+
+# Everything that goes into the product folder. Other pieces (skin, data) add themselves with
+# add_dependencies(velmora_dist …); scripts/run.sh builds this target.
+if(WIN32)
+  add_custom_target(velmora_dist ALL DEPENDS Velmora_driver Velmora_driver_sim)
+endif()
