@@ -165,11 +165,11 @@ void SimulatedMouse::PlugReceiver(bool plugged) {
     inputArrived_.notify_all();
 }
 
-void SimulatedMouse::SetLinked(bool linked) {
+void SimulatedMouse::SetLinked(bool linked, bool announce) {
     std::lock_guard<std::mutex> lock(mutex_);
     if (linked_ == linked) return;
     linked_ = linked;
-    if (receiver_.plugged) QueueLocked(Unit::Receiver, LinkReportLocked());
+    if (announce && receiver_.plugged) QueueLocked(Unit::Receiver, LinkReportLocked());
 }
 
 void SimulatedMouse::SetFirmware(const std::string& text) {

@@ -32,7 +32,9 @@ public:
     // The hardware on the desk.
     void PlugMouse(bool plugged);      // the mouse on its cable
     void PlugReceiver(bool plugged);
-    void SetLinked(bool linked);       // the mouse linked to the receiver; the receiver announces a change
+    // The mouse linked to the receiver; the receiver announces a change with its link report
+    // unless `announce` is false (the desk as it was before the program started).
+    void SetLinked(bool linked, bool announce = true);
     void SetFirmware(const std::string& text);  // at most 9 characters are kept
     void SetCharge(int code);
     void SetBattery(int percent);

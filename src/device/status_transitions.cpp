@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "device/command_set.h"
 
 namespace {
 
@@ -21,8 +20,8 @@ constexpr size_t kLinkFirmwareAt = 8;
 bool ThroughReceiver(LinkState s) { return s == LinkState::ReceiverOffline || s == LinkState::ReceiverOnline; }
 
 void ApplyStatus(const report::StatusReport& r, DeviceStatus& status, StatusOutcome& out) {
-    if (status.link == LinkState::Direct) status.batteryLevel = r[kChargeAt];
-    if (ThroughReceiver(status.link)) status.batteryLevel = BatteryLevelFromPercent(r[kPercentAt]);
+    if (status.link == LinkState::Direct) status.readings.batteryLevel = r[kChargeAt];
+    if (ThroughReceiver(status.link)) status.readings.batteryLevel = BatteryLevelFromPercent(r[kPercentAt]);
 
     if (r[kLinkEventAt] == 1) {
         if (r[kEventAt] == 2 && status.link == LinkState::ReceiverOnline) {
@@ -45,8 +44,8 @@ void ApplyStatus(const report::StatusReport& r, DeviceStatus& status, StatusOutc
 void ApplyLink(const report::StatusReport& r, DeviceStatus& status, StatusOutcome& out) {
     if (r[kLinkedAt] == 0) {
         if (status.link != LinkState::ReceiverOffline) return;  // already online, or not the receiver
-        status.batteryLevel = BatteryLevelFromPercent(r[kLinkPercentAt]);
-        status.firmwareVersion = DecodeFirmwareText(&r[kLinkFirmwareAt]);
+        status.readings.batteryLevel = BatteryLevelFromPercent(r[kLinkPercentAt]);
+        status.readings.firmwareVersion = DecodeFirmwareText(&r[kLinkFirmwareAt]);
         status.link = LinkState::ReceiverOnline;
         out.effects.push_back(StatusEffect::ShowDeviceOnline);
     } else if (r[kLinkedAt] == 1) {

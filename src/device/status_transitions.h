@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "device/command_set.h"
 #include "device/device_link.h"
 #include "device/feature_report.h"
 
-// The values the reports keep up to date. Owned by the UI thread.
+// What the reports keep up to date: the link state and the readings. Owned by the UI thread.
 struct DeviceStatus {
     LinkState link = LinkState::None;
-    int batteryLevel = 0;          // charge code on the cable, level 0..7 through the receiver
-    std::wstring firmwareVersion;  // at most 9 characters
+    DeviceReadings readings;
 };
 
 // The display work a report asks for, to be carried out in this order.

@@ -28,11 +28,11 @@ class Transitions : public ::testing::TestWithParam<TransitionCase> {};
 
 TEST_P(Transitions, MoveTheStateAndAskForTheDisplayInOrder) {
     const TransitionCase& c = GetParam();
-    DeviceStatus status{c.from, 5, L"old"};
+    DeviceStatus status{c.from, {L"old", 5}};
     StatusOutcome out = ApplyStatusReport(Report(c.report), status);
     EXPECT_EQ(status.link, c.to);
     EXPECT_EQ(out.effects, c.effects);
-    EXPECT_EQ(status.batteryLevel, c.battery);
+    EXPECT_EQ(status.readings.batteryLevel, c.battery);
 }
 
 const std::vector<E> kDpiAndBattery = {E::ShowDeviceDpiState, E::RefreshBatteryIcon};
@@ -75,16 +75,16 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<TransitionCase>& info) { return std::string(info.param.name); });
 
 TEST(StatusReports, LinkReportCarriesTheMouseFirmware) {
-    DeviceStatus status{LinkState::ReceiverOffline, 0, L""};
+    DeviceStatus status{LinkState::ReceiverOffline, {}};
     ApplyStatusReport(Report("54 E3 00 00 00 50 00 00 56 31 2E 32 2E 33 41 42 43 44"), status);
-    EXPECT_EQ(status.firmwareVersion, L"V1.2.3ABC");
+    EXPECT_EQ(status.readings.firmwareVersion, L"V1.2.3ABC");
 }
 
 TEST(StatusReports, DpiLevelAndRateAreClamped) {
     struct Case { std::string report; int level; int rate; };
     for (const Case& c : {Case{"54 E2 00 00 00 00 07 05", 4, 2}, Case{"54 E2 00 00 00 00 02 01", 2, 1},
                           Case{"54 E2 00 00 00 00 04 02", 4, 2}}) {
-        DeviceStatus status{LinkState::Direct, 0, L""};
+        DeviceStatus status{LinkState::Direct, {}};
         StatusOutcome out = ApplyStatusReport(Report(c.report), status);
         EXPECT_EQ(out.dpiLevel, c.level) << c.report;
         EXPECT_EQ(out.rateIndex, c.rate) << c.report;

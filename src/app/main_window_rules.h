@@ -1,0 +1,47 @@
+#pragma once
+// The main window's decisions: which background, which indicator images, which texts, which
+// clicks count. The dialog only draws what these say.
+#include <optional>
+#include <string>
+
+#include "device/device_link.h"
+#include "store/language_tables.h"
+
+namespace main_window {
+
+constexpr int kWidth = 1200;
+constexpr int kHeight = 728;
+// Page placement inside the main window: x, y, width, height.
+constexpr int kPageX = 108, kPageY = 54, kPageWidth = 1091, kPageHeight = 625;
+// The maker's site, opened by the link area under the logo.
+constexpr const wchar_t* kWebSite = L"https://www.velmora.example/";
+
+enum class Background { Main, Page, NoDevice };
+
+// Pages, the profile and language pickers and the restore-defaults dialog work only while the
+// mouse can be talked to: on the cable, or linked to the receiver.
+bool MouseReachable(LinkState state);
+
+Background BackgroundFor(LinkState state, bool pageShown);
+
+// "word 2" + firmware + two spaces + "word 3", cut to the 199 characters its buffer holds.
+std::wstring OnlineStatusText(const LanguageTables& words, const std::wstring& firmware);
+// "word 3" alone, cut to 49 characters.
+std::wstring OfflineStatusText(const LanguageTables& words);
+
+// The battery indicator's image file for the state and BatteryLevel; nothing when it stays as it is.
+std::optional<std::wstring> BatteryImageFile(LinkState state, int batteryLevel);
+// The connection-type image number (devstatus%d): 0 on the cable, 1 through the receiver.
+std::optional<int> ConnectionImageNumber(LinkState state);
+
+// "Profile1".."Profile4" for indexes 0..3 and "Standard" from 4 on.
+std::wstring ProfileButtonLabel(int profileIndex);
+// The language button's caption: "中文" or "English", empty for another value.
+std::wstring LanguageButtonCaption(int language);
+
+// A press in the title strip drags the window.
+bool InTitleStrip(int x, int y);
+// A press on the link area under the logo opens the maker's site.
+bool InWebLink(int x, int y);
+
+}  // namespace main_window
