@@ -1,6 +1,29 @@
-// Velmora_driver_sim.exe runs on the simulated mouse (plugged in on its cable to start with), so
-// the program can be shown and tested without the hardware.
+// Velmora_driver_sim.exe runs on the simulated mouse, steered by the files of its working folder
+// (sim-mouse.ini, sim-inbox.txt, sim-reports.log), so the program can be shown and tested without
+// the hardware.
+#include <windows.h>
+#include <dbt.h>
+
 #include "app/entry/program_transport.h"
+#include "app/shell_state_win32.h"
+#include "device/sim_control.h"
 #include "device/simulated_mouse.h"
 
-std::unique_ptr<HidTransport> MakeProgramTransport() { return std::make_unique<SimulatedMouse>(); }
+namespace {
+
+class SteeredSimulatedMouse : public SimulatedMouse {
+public:
+    SteeredSimulatedMouse() : control_(*this, L".", [] { TellDeviceChange(); }) { control_.Start(); }
+
+private:
+    // What Windows does when a device comes or goes: the main dialog hears of a change.
+    static void TellDeviceChange() {
+        if (HWND dialog = Shell().mainDialog) PostMessageW(dialog, WM_DEVICECHANGE, DBT_DEVNODES_CHANGED, 0);
+    }
+
+    SimControl control_;
+};
+
+}  // namespace
+
+std::unique_ptr<HidTransport> MakeProgramTransport() { return std::make_unique<SteeredSimulatedMouse>(); }
