@@ -470,7 +470,6 @@ void OnNavigation(HWND dialog, int id) {
 
 void Quit(HWND dialog, int code) {
     RemoveTrayIcon();
-    if (State().monitor) State().monitor->Stop();
     EndDialog(dialog, code);
     PostQuitMessage(0);
 }
@@ -581,6 +580,11 @@ void RefreshBatteryIcon() {
 void RefreshProfileButton() {
     SetCaption(IDC_INDEX_PROFILE, main_window::ProfileButtonLabel(Program().config.currprofile), kProfileStyle,
                UiFonts().Label18);
+}
+
+void ShutDownIndexDlg() {
+    RemoveTrayIcon();
+    State().monitor.reset();  // joins the thread
 }
 
 HWND PageWindow(PageId page) { return State().pages[static_cast<int>(page)]; }

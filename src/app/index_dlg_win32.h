@@ -10,6 +10,10 @@ HWND CreateIndexDlg(HINSTANCE instance);
 
 INT_PTR CALLBACK IndexDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 
+// Ends what the main dialog started (the status monitor, the tray icon) once the message loop
+// has ended, before the device link goes away.
+void ShutDownIndexDlg();
+
 // Status display operations (UI thread).
 void ShowDeviceOnline();
 void ShowDeviceOffline();

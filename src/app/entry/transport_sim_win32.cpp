@@ -13,7 +13,17 @@ namespace {
 
 class SteeredSimulatedMouse : public SimulatedMouse {
 public:
-    SteeredSimulatedMouse() : control_(*this, L".", [] { TellDeviceChange(); }) { control_.Start(); }
+    SteeredSimulatedMouse() : control_(*this, L".", [] { TellDeviceChange(); }) {}
+
+    // The files are taken over at the first discovery, so a second copy of the program, which
+    // leaves before that, never touches them.
+    std::vector<HidInterfaceInfo> Enumerate() override {
+        if (!started_) {
+            started_ = true;
+            control_.Start();
+        }
+        return SimulatedMouse::Enumerate();
+    }
 
 private:
     // What Windows does when a device comes or goes: the main dialog hears of a change.
@@ -22,6 +32,7 @@ private:
     }
 
     SimControl control_;
+    bool started_ = false;
 };
 
 }  // namespace
