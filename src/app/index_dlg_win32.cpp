@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <map>
+#include <optional>
 #include <memory>
 #include <vector>
 
@@ -90,6 +91,7 @@ struct IndexDlgState {
     HMENU trayMenu = nullptr;
     bool trayAdded = false;
     std::unique_ptr<StatusMonitor> monitor;
+    std::optional<main_window::Background> lastBackground;  // for the diagnostic line only
 };
 
 IndexDlgState& State() {
@@ -101,6 +103,10 @@ CHTButton* Button(int id) {
     auto it = State().buttons.find(id);
     return it == State().buttons.end() ? nullptr : it->second.get();
 }
+
+// One diagnostic line on the debugger channel ("IndexDlg: …"); it carries no behaviour, and lets
+// a person or a test see what the dialog shows.
+void Trace(const std::wstring& what) { OutputDebugStringW((L"IndexDlg: " + what + L"\n").c_str()); }
 
 void MoveTo(HWND window, const Place& p) {
     if (window) MoveWindow(window, p.x, p.y, p.width, p.height, TRUE);
@@ -190,14 +196,20 @@ void ClosePages() {
     HideKeyPanels();
     Hide(state.dpiNumChoice);
     Program().pageShown = false;
+    Trace(L"pages closed");
 }
 
 void SetConnectionImage() {
-    if (auto number = main_window::ConnectionImageNumber(Program().link.State()))
+    if (auto number = main_window::ConnectionImageNumber(Program().link.State())) {
         if (CHTButton* button = Button(IDC_INDEX_DEVSTATUS)) button->SetImage(State().devstatus[*number]);
+        Trace(L"connection devstatus" + std::to_wstring(*number));
+    }
 }
 
-void SetStatusText(const std::wstring& text) { SetCaption(IDC_INDEX_STATUS, text, kStatusStyle, UiFonts().Label18); }
+void SetStatusText(const std::wstring& text) {
+    SetCaption(IDC_INDEX_STATUS, text, kStatusStyle, UiFonts().Label18);
+    Trace(L"status " + text);
+}
 
 // ---- The tray icon
 
@@ -216,6 +228,7 @@ void AddTrayIcon(HWND dialog) {
     icon.hIcon = LoadIconW(Shell().instance, MAKEINTRESOURCEW(IDI_APP_SMALL));
     icon.szTip[0] = L'\0';
     state.trayAdded = Shell_NotifyIconW(NIM_ADD, &icon) != FALSE;
+    Trace(state.trayAdded ? L"tray icon added" : L"tray icon not added");
 }
 
 void RemoveTrayIcon() {
@@ -388,10 +401,24 @@ BOOL OnInitDialog(HWND dialog) {
 
 // ---- Messages
 
+const wchar_t* BackgroundName(Background background) {
+    switch (background) {
+        case Background::Main: return L"main";
+        case Background::Page: return L"page";
+        case Background::NoDevice: return L"no-device";
+    }
+    return L"";
+}
+
 INT_PTR OnPaint(HWND dialog) {
-    const IndexDlgState& state = State();
+    IndexDlgState& state = State();
     HBITMAP image = state.noDeviceBackground;
-    switch (main_window::BackgroundFor(Program().link.State(), Program().pageShown)) {
+    const Background background = main_window::BackgroundFor(Program().link.State(), Program().pageShown);
+    if (background != state.lastBackground) {
+        state.lastBackground = background;
+        Trace(std::wstring(L"background ") + BackgroundName(background));
+    }
+    switch (background) {
         case Background::Main: image = state.mainBackground; break;
         case Background::Page: image = state.pageBackground; break;
         case Background::NoDevice: break;
@@ -404,6 +431,7 @@ void OpenPage(HWND dialog, int command, PageId page, std::initializer_list<int> 
     ProgramModel& model = Program();
     IndexDlgState& state = State();
     model.pageShown = true;
+    Trace(L"page opened " + std::to_wstring(command));
     HWND window = state.pages[static_cast<int>(page)];
     if (window) {
         ShowWindow(window, SW_SHOW);
@@ -573,6 +601,7 @@ void RefreshBatteryIcon() {
     if (!file) return;
     if (CHTButton* button = Button(IDC_INDEX_BATTERY)) {
         button->SetImage(State().batteryImages[*file]);
+        Trace(L"battery " + *file);
         Redraw(button->Window());
     }
 }

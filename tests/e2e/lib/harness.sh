@@ -1,0 +1,152 @@
+# The end-to-end harness, sourced by each scenario script:
+#   source "$(dirname "$0")/lib/harness.sh"; e2e_begin NAME DIST_DIR [BUILD_DIR]
+# It uses the caller's Wine session when there is one (ctest under scripts/test.sh), otherwise
+# starts its own; runs the sim program from a private copy of the product folder; drives it with
+# xdotool at positions relative to the main dialog's top-left corner; and judges by the report log
+# (sim-reports.log), the program's diagnostic lines (stderr, "IndexDlg: …"), the files and the
+# process list. It ends only the processes it started and keeps a screenshot of each scenario step.
+set -uo pipefail
+
+E2E_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../../.." && pwd)
+E2E_PROGRAM=Velmora_driver_sim.exe
+E2E_TITLE='^Velmora_driver$'
+E2E_PID=""
+E2E_WID=""
+E2E_FAILURES=0
+
+e2e_begin() {  # e2e_begin NAME DIST_DIR [BUILD_DIR]
+  E2E_NAME=$1
+  local dist; dist=$(cd "$2" && pwd)
+  local build; build=$(realpath -m "${3:-$E2E_ROOT/build}")
+  E2E_SHOTS="$build/e2e-screenshots"
+  mkdir -p "$E2E_SHOTS"
+  E2E_DIR=$(mktemp -d "${TMPDIR:-/tmp}/velmora-e2e-$E2E_NAME.XXXXXX")
+  cp -r "$dist/." "$E2E_DIR/"
+  rm -f "$E2E_DIR"/sim-*.ini "$E2E_DIR"/sim-*.txt "$E2E_DIR"/sim-*.log
+  trap e2e_end EXIT
+  if [[ -z "${WINEPREFIX:-}" || -z "${DISPLAY:-}" ]]; then
+    source "$E2E_ROOT/scripts/lib/wine-session.sh"
+    E2E_OWN_SESSION=1
+    wine_session_start "$build"
+  fi
+}
+
+e2e_end() {
+  e2e_kill
+  [[ -n "${E2E_OWN_SESSION:-}" ]] && wine_session_stop
+  [[ -n "${E2E_DIR:-}" && -d "$E2E_DIR" ]] && rm -rf "$E2E_DIR"
+}
+
+e2e_check() {  # e2e_check DESCRIPTION COMMAND...
+  local what=$1; shift
+  if "$@"; then echo "ok    $what"; else echo "FAIL  $what"; E2E_FAILURES=$((E2E_FAILURES + 1)); fi
+}
+
+e2e_finish() {
+  if (( E2E_FAILURES == 0 )); then echo "$E2E_NAME: all checks passed"; exit 0; fi
+  echo "$E2E_NAME: $E2E_FAILURES check(s) failed"
+  echo "--- diagnostics"; e2e_diagnostics | tail -30
+  echo "--- report log"; tail -20 "$E2E_DIR/sim-reports.log" 2>/dev/null
+  exit 1
+}
+
+# sim-mouse.ini with the given key=value lines, e.g. e2e_sim devices=receiver linked=0
+e2e_sim() {
+  { echo "[Sim]"; printf '%s\n' "$@"; } > "$E2E_DIR/sim-mouse.ini.new"
+  mv "$E2E_DIR/sim-mouse.ini.new" "$E2E_DIR/sim-mouse.ini"
+}
+
+# config.ini of the copied product folder: language and profile.
+e2e_config() {  # e2e_config LANGUAGE PROFILE
+  printf '[Setting]\r\nlanguage=%s\r\nui=0\r\nclose=0\r\nautorun=0\r\ncurrprofile=%s\r\n' "$1" "$2" > "$E2E_DIR/config.ini"
+}
+
+# Appends one input report to the inbox.
+e2e_inbox() { echo "$*" >> "$E2E_DIR/sim-inbox.txt"; }
+
+e2e_start() {
+  : > "$E2E_DIR/diagnostics.txt"
+  (cd "$E2E_DIR" && exec env WINEDEBUG=-all,warn+seh wine "$E2E_PROGRAM" </dev/null >/dev/null 2>"$E2E_DIR/diagnostics.txt") &
+  E2E_PID=$!
+  E2E_WID=$(timeout 60 xdotool search --sync --onlyvisible --limit 1 --name "$E2E_TITLE")
+  [[ -n "$E2E_WID" ]] || { echo "FAIL  the main dialog did not appear"; exit 1; }
+  e2e_wait_diag 'IndexDlg: tray icon' 30 >/dev/null
+  sleep 0.5
+}
+
+e2e_kill() {
+  if [[ -n "$E2E_PID" ]] && kill -0 "$E2E_PID" 2>/dev/null; then
+    kill "$E2E_PID" 2>/dev/null; wait "$E2E_PID" 2>/dev/null
+  fi
+  E2E_PID=""
+}
+
+e2e_running() { [[ -n "$E2E_PID" ]] && kill -0 "$E2E_PID" 2>/dev/null; }
+
+# Waits up to SECONDS for the program to end; true when it did.
+e2e_wait_exit() {
+  local limit=$(( ${1:-15} * 10 ))
+  for _ in $(seq "$limit"); do e2e_running || { wait "$E2E_PID" 2>/dev/null; E2E_EXIT=$?; E2E_PID=""; return 0; }; sleep 0.1; done
+  return 1
+}
+
+# Clicks at client coordinates of the main dialog.
+e2e_click() {  # e2e_click X Y
+  xdotool mousemove --window "$E2E_WID" "$1" "$2" click 1
+  sleep 0.4
+}
+
+# Drags with the left button held, in client coordinates of the main dialog.
+e2e_drag() {  # e2e_drag X1 Y1 X2 Y2 [STEPS]
+  local steps=${5:-8} i
+  xdotool mousemove --window "$E2E_WID" "$1" "$2" mousedown 1
+  for i in $(seq 1 "$steps"); do
+    xdotool mousemove --window "$E2E_WID" $(( $1 + ($3 - $1) * i / steps )) $(( $2 + ($4 - $2) * i / steps ))
+    sleep 0.05
+  done
+  xdotool mouseup 1
+  sleep 0.4
+}
+
+# The program's diagnostic lines (what it wrote to the debugger channel), oldest first.
+e2e_diagnostics() {
+  grep -a 'OutputDebugStringA "' "$E2E_DIR/diagnostics.txt" |
+    sed 's/^.*OutputDebugStringA "//; s/\\n"$//; s/\\"/"/g'
+}
+
+e2e_log() { cat "$E2E_DIR/sim-reports.log" 2>/dev/null; }
+e2e_log_lines() { e2e_log | grep -c . ; }
+
+# Waits until the report log holds a line matching the extended regex; true when it does.
+e2e_wait_log() {  # e2e_wait_log REGEX [SECONDS]
+  local limit=$(( ${2:-10} * 10 ))
+  for _ in $(seq "$limit"); do e2e_log | grep -q -E "$1" && return 0; sleep 0.1; done
+  return 1
+}
+
+# Waits until a diagnostic line matches the regex (fixed strings are fine too).
+e2e_wait_diag() {  # e2e_wait_diag REGEX [SECONDS]
+  local limit=$(( ${2:-10} * 10 ))
+  for _ in $(seq "$limit"); do e2e_diagnostics | grep -q -E "$1" && return 0; sleep 0.1; done
+  return 1
+}
+
+# The last diagnostic line with the given prefix, e.g. e2e_last 'IndexDlg: status'.
+e2e_last() { e2e_diagnostics | grep -F "$1" | tail -1; }
+
+e2e_screenshot() {  # e2e_screenshot NAME
+  local shot="$E2E_SHOTS/$E2E_NAME-$1.png"
+  sleep 0.3
+  xwd -id "$E2E_WID" -silent 2>/dev/null | convert xwd:- "png:$shot" 2>/dev/null && echo "      screenshot $shot"
+}
+
+# A word of the copied language file: e2e_word en IDS_Index_word3 (quotes around the value removed).
+e2e_word() {
+  local file="$E2E_DIR/lang/Lang_$1.ini"
+  sed -n "s/^$2=//p" "$file" | tr -d '\r' | sed 's/^"\(.*\)"$/\1/' | head -1
+}
+
+# Pixel positions of the main dialog's controls (centres, client coordinates).
+E2E_NAV_KEY="57 110"; E2E_NAV_POINTER="57 170"; E2E_NAV_MACRO="57 230"; E2E_NAV_SYSSET="57 290"
+E2E_PROFILE="84 702"; E2E_LANGUAGE="942 28"; E2E_RESTORE="1142 701"
+E2E_MINIMIZE="1134 24"; E2E_CLOSE="1164 26"

@@ -1,0 +1,97 @@
+#!/usr/bin/env bash
+# The main window end to end, one scenario per run:
+#   main_window_test.sh SCENARIO DIST_DIR [BUILD_DIR]
+# no-device-zh, no-device-en  nothing plugged in: no-device look, inert buttons, minimise works
+# cable                       the mouse on its cable: reads, status, indicators, tray, close
+# receiver                    the receiver, the mouse linking, going to sleep, the receiver leaving
+source "$(dirname "$0")/lib/harness.sh"
+SCENARIO=$1
+e2e_begin "main-window-$SCENARIO" "$2" "${3:-}"
+
+no_page_opens() {  # clicks every guarded button; true when no page opened and nothing was sent
+  local before; before=$(e2e_log_lines)
+  local opened; opened=$(e2e_diagnostics | grep -c 'IndexDlg: page opened')
+  local at
+  for at in "$E2E_NAV_KEY" "$E2E_NAV_POINTER" "$E2E_NAV_MACRO" "$E2E_NAV_SYSSET" "$E2E_PROFILE" "$E2E_LANGUAGE" "$E2E_RESTORE"; do
+    e2e_click $at
+  done
+  [[ $(e2e_diagnostics | grep -c 'IndexDlg: page opened') -eq $opened && $(e2e_log_lines) -eq $before ]]
+}
+
+case "$SCENARIO" in
+  no-device-zh | no-device-en)
+    lang=${SCENARIO#no-device-}
+    e2e_config "$([[ $lang == en ]] && echo 1 || echo 0)" 0
+    e2e_sim devices=none
+    e2e_start
+    e2e_check "no-device background" e2e_wait_diag '^IndexDlg: background no-device$'
+    if [[ $lang == en ]]; then
+      word3=$(e2e_word en IDS_Index_word3)
+      e2e_check "status text is word 3 ('$word3')" test "$(e2e_last 'IndexDlg: status')" = "IndexDlg: status $word3"
+    else
+      e2e_check "a status text is shown" test -n "$(e2e_last 'IndexDlg: status')"
+    fi
+    e2e_screenshot window
+    e2e_check "navigation, profile, language and restore clicks do nothing" no_page_opens
+    e2e_check "nothing is sent to a missing mouse" test "$(e2e_log_lines)" -eq 0
+    e2e_click $E2E_MINIMIZE
+    e2e_check "minimise works" bash -c "xwininfo -id $E2E_WID | grep -q 'IsUnMapped\|IsUnviewable'"
+    ;;
+
+  cable)
+    e2e_config 0 0
+    e2e_sim devices=cable firmware=V3.1.4 charge=1
+    e2e_start
+    e2e_check "firmware then battery are read" e2e_wait_log '^GET 51 06'
+    e2e_check "the first four reports are the two reads" \
+      test "$(e2e_log | head -4 | cut -d' ' -f1-3 | tr '\n' '|')" = "SET 51 04|GET 51 04|SET 51 06|GET 51 06|"
+    e2e_check "status shows the firmware" bash -c "grep -a -q 'IndexDlg: status .*V3.1.4' '$E2E_DIR/diagnostics.txt'"
+    e2e_check "charge icon" test "$(e2e_last 'IndexDlg: battery')" = "IndexDlg: battery charge_status0.bmp"
+    e2e_check "cable indicator devstatus0" test "$(e2e_last 'IndexDlg: connection')" = "IndexDlg: connection devstatus0"
+    e2e_check "main background" e2e_wait_diag '^IndexDlg: background main$'
+    e2e_check "the tray icon is added" e2e_wait_diag '^IndexDlg: tray icon added$'
+    e2e_check "the tray holds an icon" bash -c "xdotool search --name '^Wine System Tray$' >/dev/null"
+    e2e_screenshot connected
+    e2e_click $E2E_NAV_POINTER
+    e2e_check "the pointer button opens its page" e2e_wait_diag '^IndexDlg: page opened 1003$'
+    e2e_check "and asks the mouse for its DPI stage" e2e_wait_log '^GET 51 07'
+    e2e_check "page background" e2e_wait_diag '^IndexDlg: background page$'
+    e2e_click $E2E_CLOSE
+    e2e_check "the close button ends the program" e2e_wait_exit 15
+    e2e_check "with exit code 0" test "${E2E_EXIT:-1}" -eq 0
+    ;;
+
+  receiver)
+    e2e_config 1 0
+    e2e_sim devices=receiver linked=0 battery=95 firmware=V2.5.1
+    e2e_start
+    word2=$(e2e_word en IDS_Index_word2); word3=$(e2e_word en IDS_Index_word3)
+    e2e_check "the receiver is asked for its link" e2e_wait_log '^SET 51 0C 02'
+    e2e_check "not linked: the no-device look" e2e_wait_diag '^IndexDlg: background no-device$'
+    e2e_check "not linked: pages unreachable" no_page_opens
+
+    e2e_sim devices=receiver linked=1 battery=95 firmware=V2.5.1
+    e2e_check "the link report brings the mouse online with its firmware" \
+      e2e_wait_diag "^IndexDlg: status ${word2}V2.5.1  ${word3}\$"
+    e2e_check "battery level 7 through the receiver" e2e_wait_diag '^IndexDlg: battery power7.bmp$'
+    e2e_check "receiver indicator devstatus1" test "$(e2e_last 'IndexDlg: connection')" = "IndexDlg: connection devstatus1"
+    e2e_check "main background" e2e_wait_diag '^IndexDlg: background main$'
+    e2e_screenshot online
+    e2e_click $E2E_NAV_KEY
+    e2e_check "online: a page opens" e2e_wait_diag '^IndexDlg: page opened 1002$'
+
+    status_before=$(e2e_last 'IndexDlg: status')
+    e2e_inbox "54 E2 01 02 00 5F 00 00"
+    e2e_check "asleep: pages close" e2e_wait_diag '^IndexDlg: pages closed$'
+    e2e_check "asleep: the status text stays" test "$(e2e_last 'IndexDlg: status')" = "$status_before"
+    e2e_check "asleep: the no-device look" bash -c "sleep 0.5; test \"\$(grep -a -o 'background [a-z-]*' '$E2E_DIR/diagnostics.txt' | tail -1)\" = 'background no-device'"
+
+    e2e_sim devices=none
+    e2e_check "unplugged: offline status (word 3)" e2e_wait_diag "^IndexDlg: status ${word3}\$"
+    e2e_check "unplugged: pages unreachable" no_page_opens
+    e2e_screenshot unplugged
+    ;;
+
+  *) echo "unknown scenario $SCENARIO"; exit 2 ;;
+esac
+e2e_finish
