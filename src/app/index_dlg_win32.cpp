@@ -635,6 +635,10 @@ INT_PTR CALLBACK IndexDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM l
         case WM_DEVICECHANGE:
             OnDeviceChange();
             return TRUE;
+        case WM_SIZE:
+            // Not handled; only noted, since without a window manager X shows no change.
+            if (wParam == SIZE_MINIMIZED) Trace(L"minimised");
+            return FALSE;
         case kTrayCallback:
             return OnTrayCallback(dialog, wParam, lParam);
         case kStatusReportMessage: {

@@ -35,7 +35,7 @@ case "$SCENARIO" in
     e2e_check "navigation, profile, language and restore clicks do nothing" no_page_opens
     e2e_check "nothing is sent to a missing mouse" test "$(e2e_log_lines)" -eq 0
     e2e_click $E2E_MINIMIZE
-    e2e_check "minimise works" bash -c "xwininfo -id $E2E_WID | grep -q 'IsUnMapped\|IsUnviewable'"
+    e2e_check "minimise works" e2e_wait_diag '^IndexDlg: minimised$' 
     ;;
 
   cable)
