@@ -1,0 +1,141 @@
+// Skin images from files: a good BMP loads at its size with its pixels, anything damaged, missing
+// or not a file is a null image; backgrounds stretch over the whole window.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include "support/bmp_builder.h"
+#include "support/test_window_win32.h"
+#include "ui/skin_background_win32.h"
+#include "ui/skin_image_win32.h"
+
+namespace {
+
+class SkinFiles : public ::testing::Test {
+protected:
+    void SetUp() override {
+        wchar_t temp[MAX_PATH] = {};
+        GetTempPathW(MAX_PATH, temp);
+        folder = std::wstring(temp) + L"velmora_skin_test_" + std::to_wstring(GetCurrentProcessId()) + L"\\";
+        CreateDirectoryW(folder.c_str(), nullptr);
+    }
+    void TearDown() override {
+        for (const std::wstring& f : files) DeleteFileW(f.c_str());
+        RemoveDirectoryW((folder + L"dir.bmp").c_str());
+        RemoveDirectoryW(folder.c_str());
+    }
+    std::wstring Write(const std::wstring& name, const std::vector<uint8_t>& bytes) {
+        const std::wstring path = folder + name;
+        HANDLE f = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+        DWORD written = 0;
+        if (!bytes.empty()) WriteFile(f, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
+        CloseHandle(f);
+        files.push_back(path);
+        return path;
+    }
+    static COLORREF PixelOf(HBITMAP image, int x, int y) {
+        HDC dc = CreateCompatibleDC(nullptr);
+        HGDIOBJ old = SelectObject(dc, image);
+        COLORREF c = GetPixel(dc, x, y);
+        SelectObject(dc, old);
+        DeleteDC(dc);
+        return c;
+    }
+
+    std::wstring folder;
+    std::vector<std::wstring> files;
+};
+
+TEST_F(SkinFiles, AGoodImageLoadsAtItsOwnSizeWithItsPixels) {
+    struct Case { BmpSpec spec; COLORREF colour; };
+    const Case cases[] = {
+        {{30, 12, 24, 0, 40, 0, 0x3366CC}, RGB(0x33, 0x66, 0xCC)},
+        {{30, -12, 32, 0, 40, 0, 0x112233}, RGB(0x11, 0x22, 0x33)},
+        {{30, 12, 8, 0, 40, 256, 0xAA5500}, RGB(0xAA, 0x55, 0x00)},
+    };
+    for (const Case& c : cases) {
+        HBITMAP image = LoadSkinImage(Write(L"good.bmp", MakeBmp(c.spec)));
+        ASSERT_NE(image, nullptr) << c.spec.bitCount;
+        const SIZE size = BitmapSize(image);
+        EXPECT_EQ(size.cx, 30);
+        EXPECT_EQ(size.cy, 12);
+        EXPECT_EQ(PixelOf(image, 5, 5), c.colour) << c.spec.bitCount;
+        DeleteObject(image);
+    }
+}
+
+TEST_F(SkinFiles, AnythingButAGoodImageIsANullImage) {
+    std::vector<uint8_t> hostile = MakeBmp({30, 12, 24});
+    PutLe(hostile, 22, 0x7FFFFFFF, 4);  // a height far beyond the file
+    std::vector<uint8_t> rle = MakeBmp({30, 12, 8, 0, 40, 256});
+    PutLe(rle, 30, 1, 4);
+    std::vector<uint8_t> cut = MakeBmp({30, 12, 24});
+    cut.resize(cut.size() / 2);
+    const std::string text = "[Setting]\nlanguage=0\n";
+
+    EXPECT_EQ(LoadSkinImage(Write(L"hostile.bmp", hostile)), nullptr);
+    EXPECT_EQ(LoadSkinImage(Write(L"rle.bmp", rle)), nullptr);
+    EXPECT_EQ(LoadSkinImage(Write(L"cut.bmp", cut)), nullptr);
+    EXPECT_EQ(LoadSkinImage(Write(L"empty.bmp", {})), nullptr);
+    EXPECT_EQ(LoadSkinImage(Write(L"text.bmp", std::vector<uint8_t>(text.begin(), text.end()))), nullptr);
+    EXPECT_EQ(LoadSkinImage(folder + L"missing.bmp"), nullptr);
+    CreateDirectoryW((folder + L"dir.bmp").c_str(), nullptr);
+    EXPECT_EQ(LoadSkinImage(folder + L"dir.bmp"), nullptr);
+    EXPECT_EQ(BitmapSize(nullptr).cx, 0);
+}
+
+TEST_F(SkinFiles, PathsAreResolvedAgainstTheWorkingFolder) {
+    Write(L"relative.bmp", MakeBmp({8, 8, 24}));
+    wchar_t previous[MAX_PATH] = {};
+    GetCurrentDirectoryW(MAX_PATH, previous);
+    SetCurrentDirectoryW(folder.c_str());
+    HBITMAP image = LoadSkinImage(L"relative.bmp");
+    SetCurrentDirectoryW(previous);
+    EXPECT_NE(image, nullptr);
+    EXPECT_EQ(LoadSkinImage(L"relative.bmp"), nullptr);  // from elsewhere it is not found
+    DeleteObject(image);
+}
+
+// A window painted by the shared background paint: left half red, right half blue, stretched.
+HBITMAP g_background = nullptr;
+LRESULT CALLBACK BackgroundProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_PAINT) return PaintSkinBackground(hwnd, g_background);
+    if (message == WM_ERASEBKGND) return 1;
+    return DefWindowProcW(hwnd, message, wParam, lParam);
+}
+
+TEST(SkinBackground, StretchesTheImageOverTheWholeWindow) {
+    std::vector<uint8_t> file = MakeBmp({20, 10, 24, 0, 40, 0, 0xFF0000});
+    for (int y = 0; y < 10; ++y)
+        for (int x = 10; x < 20; ++x) PutLe(file, 54 + y * 60 + x * 3, 0x0000FF, 3);  // right half blue
+    wchar_t temp[MAX_PATH] = {};
+    GetTempPathW(MAX_PATH, temp);
+    const std::wstring path = std::wstring(temp) + L"velmora_background_test.bmp";
+    HANDLE f = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    DWORD written = 0;
+    WriteFile(f, file.data(), static_cast<DWORD>(file.size()), &written, nullptr);
+    CloseHandle(f);
+    g_background = LoadSkinImage(path);
+    DeleteFileW(path.c_str());
+    ASSERT_NE(g_background, nullptr);
+
+    WNDCLASSW wc{};
+    wc.lpfnWndProc = BackgroundProc;
+    wc.hInstance = GetModuleHandleW(nullptr);
+    wc.lpszClassName = L"VelmoraBackgroundTest";
+    RegisterClassW(&wc);
+    HWND hwnd = CreateWindowExW(0, wc.lpszClassName, L"bg", WS_POPUP | WS_VISIBLE, 50, 50, 200, 100, nullptr,
+                                nullptr, wc.hInstance, nullptr);
+    const ClientPixels px = ReadClient(hwnd);
+    // Away from the seam, where smoothing blends the halves.
+    EXPECT_EQ(px.At(2, 2), RGB(255, 0, 0));
+    EXPECT_EQ(px.At(70, 90), RGB(255, 0, 0));
+    EXPECT_EQ(px.At(130, 10), RGB(0, 0, 255));
+    EXPECT_EQ(px.At(197, 97), RGB(0, 0, 255));
+    DestroyWindow(hwnd);
+    DeleteObject(g_background);
+}
+
+}  // namespace
