@@ -1,0 +1,33 @@
+# The skin: every bitmap under UI1 is drawn at build time by skin/generate_skin.py from the list in
+# skin/manifest.txt, straight into the product folder. Nothing generated is kept in git.
+# Debian's own interpreter: it is the one that has Pillow (python3-pil).
+set(VELMORA_SKIN_PYTHON /usr/bin/python3 CACHE FILEPATH "Python 3 with Pillow, for drawing the skin")
+
+if(WIN32)
+  set(VELMORA_SKIN_DIR ${CMAKE_SOURCE_DIR}/skin)
+  file(GLOB VELMORA_SKIN_SOURCES CONFIGURE_DEPENDS
+       ${VELMORA_SKIN_DIR}/*.py ${VELMORA_SKIN_DIR}/velmora_skin/*.py)
+  set(VELMORA_SKIN_MANIFEST ${VELMORA_SKIN_DIR}/manifest.txt)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${VELMORA_SKIN_MANIFEST})
+
+  # Every listed file is an output, so a deleted bitmap is drawn again and an unchanged generator
+  # is not re-run.
+  file(STRINGS ${VELMORA_SKIN_MANIFEST} skin_lines REGEX "^UI1")
+  set(VELMORA_SKIN_FILES)
+  foreach(skin_line IN LISTS skin_lines)
+    string(REGEX MATCH "^[^ \t]+" skin_path "${skin_line}")
+    string(REPLACE "\\" "/" skin_path "${skin_path}")
+    list(APPEND VELMORA_SKIN_FILES ${VELMORA_DIST_DIR}/${skin_path})
+  endforeach()
+
+  add_custom_command(
+    OUTPUT ${VELMORA_SKIN_FILES}
+    COMMAND ${VELMORA_SKIN_PYTHON} ${VELMORA_SKIN_DIR}/generate_skin.py --out ${VELMORA_DIST_DIR}
+    DEPENDS ${VELMORA_SKIN_SOURCES} ${VELMORA_SKIN_MANIFEST}
+    COMMENT "Drawing the skin into ${VELMORA_DIST_DIR}/UI1"
+    VERBATIM)
+  add_custom_target(velmora_skin ALL DEPENDS ${VELMORA_SKIN_FILES})
+
+  add_test(NAME skin_files
+           COMMAND ${VELMORA_SKIN_PYTHON} ${VELMORA_SKIN_DIR}/test_skin.py --dist ${VELMORA_DIST_DIR})
+endif()

@@ -1,0 +1,134 @@
+#!/usr/bin/python3
+"""Checks the generated skin in a product folder against skin/manifest.txt.
+
+    /usr/bin/python3 skin/test_skin.py --dist dist
+
+Every listed file must exist as a 24-bit uncompressed BMP of its listed size (for most files the
+size of the control or window it is drawn on), nothing unlisted may sit under UI1, and the images
+the program reads pixels or geometry from must hold what it relies on."""
+import argparse
+import colorsys
+import filecmp
+import os
+import struct
+import subprocess
+import sys
+import tempfile
+import unittest
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+
+from velmora_skin import manifest  # noqa: E402
+
+DIST = None
+
+
+def read_bmp_header(path):
+    """(width, height, bits, compression) of a BMP file, or an AssertionError naming the fault."""
+    with open(path, "rb") as f:
+        data = f.read()
+    assert data[:2] == b"BM", f"{path}: not a BMP file"
+    file_size, pixel_offset = struct.unpack_from("<I4xI", data, 2)
+    assert file_size == len(data), f"{path}: header says {file_size} bytes, file has {len(data)}"
+    header_size, width, height, planes, bits, compression = struct.unpack_from("<IiiHHI", data, 14)
+    assert header_size >= 40, f"{path}: info header of {header_size} bytes"
+    assert planes == 1, f"{path}: {planes} planes"
+    stride = (width * bits + 31) // 32 * 4
+    assert pixel_offset + stride * abs(height) <= len(data), f"{path}: pixel rows run past the end"
+    return width, height, bits, compression
+
+
+def pixel(path, x, y):
+    """The RGB colour at (x, y) from the top of a bottom-up 24-bit BMP."""
+    with open(path, "rb") as f:
+        data = f.read()
+    pixel_offset = struct.unpack_from("<I", data, 10)[0]
+    width, height = struct.unpack_from("<ii", data, 18)
+    stride = (width * 3 + 3) // 4 * 4
+    row = height - 1 - y
+    b, g, r = data[pixel_offset + row * stride + 3 * x: pixel_offset + row * stride + 3 * x + 3]
+    return r, g, b
+
+
+class SkinFiles(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.entries = manifest.load()
+        cls.by_path = {e.path: e for e in cls.entries}
+
+    def file(self, rel):
+        return self.by_path[rel].file_in(DIST)
+
+    def test_every_listed_file_is_a_24_bit_bmp_of_its_size(self):
+        for e in self.entries:
+            with self.subTest(path=e.path):
+                path = e.file_in(DIST)
+                self.assertTrue(os.path.isfile(path), f"{path} is missing")
+                width, height, bits, compression = read_bmp_header(path)
+                self.assertEqual((bits, compression), (24, 0), "not 24-bit uncompressed")
+                self.assertEqual((width, abs(height)), (e.width, e.height),
+                                 f"drawn on {e.drawn_on}" if e.fixed else "size changed from the manifest's")
+
+    def test_nothing_unlisted_under_ui1(self):
+        listed = {os.path.normpath(e.file_in(DIST)) for e in self.entries}
+        found = set()
+        for root, _, files in os.walk(os.path.join(DIST, "UI1")):
+            found.update(os.path.normpath(os.path.join(root, f)) for f in files)
+        self.assertEqual(sorted(found - listed), [])
+
+    def test_language_folders_hold_the_same_files(self):
+        zh = sorted(e.path[7:] for e in self.entries if e.path.startswith("UI1\\zh\\"))
+        en = sorted(e.path[7:] for e in self.entries if e.path.startswith("UI1\\en\\"))
+        self.assertEqual(zh, en)
+
+    def test_main_backgrounds_share_one_size(self):
+        # The main window stretches every background from the size of backgroud.bmp.
+        sizes = {read_bmp_header(self.file(p))[:2] for p in (
+            r"UI1\index\backgroud.bmp", r"UI1\index\backgroud1.bmp", r"UI1\zh\backgroud2.bmp",
+            r"UI1\en\backgroud2.bmp")}
+        self.assertEqual(sizes, {(1200, 728)})
+
+    def test_pointer_slider_stops_where_the_page_expects(self):
+        # The pointer page ignores a move clamped to x 305 while the value is low: that x must be
+        # the slider's right stop, W - T/2 - 1.
+        track_w, track_h = read_bmp_header(self.file(r"UI1\point\SysMS_Thur00.bmp"))[:2]
+        fill_w, fill_h = read_bmp_header(self.file(r"UI1\point\SysMS_Thur01.bmp"))[:2]
+        thumb_w, thumb_h = read_bmp_header(self.file(r"UI1\point\sliderbt.bmp"))[:2]
+        self.assertEqual((fill_w, fill_h), (track_w, track_h))
+        self.assertEqual(track_w - thumb_w // 2 - 1, 305)
+        self.assertLessEqual(thumb_h, 36)
+
+    def test_light_page_row_360_holds_the_spectrum(self):
+        # The colour pick reads page pixel (x + 10, 360) for slider x 0..428 (its x limit).
+        path = self.file(r"UI1\color\colordlgbg.bmp")
+        row = [pixel(path, x, 360) for x in range(10, 439)]
+        for x, colour in zip(range(10, 439), row):
+            self.assertEqual(max(colour), 255, f"x {x}: {colour} is not a full-strength colour")
+        hues = [colorsys.rgb_to_hsv(*(c / 255 for c in colour))[0] for colour in row[:200]]
+        self.assertEqual(hues, sorted(hues), "hues do not run in order along the bar")
+        self.assertGreater(hues[-1] - hues[0], 0.6, "the bar does not span the hues")
+        # Dragged past the bar's end, the pointer keeps reading the bar's last colour.
+        self.assertEqual(len(set(row[-150:])), 1)
+
+    def test_two_runs_give_the_same_bytes(self):
+        with tempfile.TemporaryDirectory() as tmp:
+            for only in (r"zh\keydlgbg", r"color\colordlgbg", r"index\power3"):
+                subprocess.run([sys.executable, os.path.join(HERE, "generate_skin.py"), "--out", tmp, "--only", only],
+                               check=True, stdout=subprocess.DEVNULL)
+            for rel in (r"UI1\zh\keydlgbg.bmp", r"UI1\color\colordlgbg.bmp", r"UI1\index\power3.bmp"):
+                self.assertTrue(filecmp.cmp(os.path.join(tmp, *rel.split("\\")), self.file(rel), shallow=False),
+                                f"{rel} differs between two runs")
+
+
+def main():
+    global DIST
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--dist", required=True, help="the product folder holding UI1")
+    args, rest = parser.parse_known_args()
+    DIST = os.path.abspath(args.dist)
+    unittest.main(argv=[sys.argv[0]] + rest, verbosity=2)
+
+
+if __name__ == "__main__":
+    main()

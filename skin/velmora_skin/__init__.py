@@ -1,0 +1,1 @@
+"""The skin of the program: every bitmap under UI1, drawn from code."""
