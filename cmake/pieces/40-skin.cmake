@@ -27,6 +27,7 @@ if(WIN32)
     COMMENT "Drawing the skin into ${VELMORA_DIST_DIR}/UI1"
     VERBATIM)
   add_custom_target(velmora_skin ALL DEPENDS ${VELMORA_SKIN_FILES})
+  add_dependencies(velmora_dist velmora_skin)
 
   add_test(NAME skin_files
            COMMAND ${VELMORA_SKIN_PYTHON} ${VELMORA_SKIN_DIR}/test_skin.py --dist ${VELMORA_DIST_DIR})

@@ -12,7 +12,7 @@ from .registry import crop, paints
 from .texts import both
 
 LIGHT_BG = r"UI1\color\colordlgbg.bmp"
-CARD = (0, 88, 300, 600)
+CARD = (0, 88, 476, 600)
 BAND = (7, 349, 267, 364)          # the visible colour bar, row 360 included
 WHITE_FROM = 248                   # the bar ends in white, which LEDs need as much as hues
 
@@ -52,9 +52,6 @@ def light_page(path):
     _heading(img, (11, 332), "light_custom")
     _heading(img, (11, 454), "light_brightness")
     _heading(img, (11, 520), "light_speed")
-    # Sliders sit on a flat strip of the card's colour.
-    for x, y, w, h in L.LIGHT_SLIDERS:
-        img.paste(SLIDER_BACKDROP, (x, y, x + w, y + h))
     for (x, y, w, h), label in zip(L.LIGHT_RGB_BOXES, "RGB"):
         panels.well(img, (x, y, w, h), pad=1, radius=3)
         look.text(img, (x - 6, y + h / 2), label, 12, look.TEXT_DIM, anchor="rm", kind="bold")
@@ -72,16 +69,20 @@ def light_page(path):
         img.putpixel((x, row), spectrum(x))
     # Past the bar's end the pointer can still be dragged (up to the slider's x limit): the row goes
     # on in the bar's last colour, as a fine rail.
-    for x in range(bx1, L.LIGHT_PICK_X[1] + 3):
+    end = L.LIGHT_PICK_X[1] + 2
+    look.circle(img, (end, row + 0.5), 2.5, fill=spectrum(bx1 - 1))
+    for x in range(bx1, end + 1):
         img.putpixel((x, row), spectrum(bx1 - 1))
+    zh, en = both("light_white")
+    look.text(img, (end - 2, row - 9), f"{zh} {en}", 10, look.TEXT_FAINT, anchor="rm")
     # The mouse, lit in the accent colour.
-    look.glow(img, lambda lay: lay.draw.ellipse(lay.box((40, 40, 460, 520))), (500, 560), (440, 40),
+    look.glow(img, lambda lay: lay.draw.ellipse(lay.box((40, 40, 460, 520))), (500, 560), (510, 40),
               (10, 60, 76), blur=70, strength=0.9)
-    draw_mouse(img, 690, 110, 220, 380)
+    draw_mouse(img, 760, 110, 220, 380)
     return img
 
 
-SLIDER_BACKDROP = (22, 24, 29)
+SLIDER_BACKDROP = look.PANEL
 
 
 @paints(r"UI1\color\bt0.bmp", r"UI1\color\bt1.bmp")

@@ -18,9 +18,10 @@ def page_base(title, subtitle):
 
 
 def card(img, box, title=None, title_y=None, size=14):
-    """A rounded panel; its title sits inside at the top left."""
+    """A rounded panel of one flat colour (controls drawn on it crop it seamlessly); its title sits
+    inside at the top left."""
     x0, y0, x1, y1 = box
-    look.gradient_rounded(img, box, 10, (24, 26, 32), (19, 21, 26))
+    look.rounded(img, box, 10, fill=look.PANEL)
     look.rounded(img, box, 10, outline=look.LINE, width=1)
     if title:
         section(img, (x0 + 12, title_y if title_y is not None else y0 + 20), title, size)

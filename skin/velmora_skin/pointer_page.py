@@ -10,7 +10,6 @@ POINT_BG = (r"UI1\zh\pointdlgbg.bmp", r"UI1\en\pointdlgbg.bmp")
 DPI_CARD = (0, 88, 496, 262)
 RATE_CARD = (0, 266, 496, 352)
 TIPS_CARD = (516, 88, 900, 352)
-SLIDER_BACKDROP = (24, 26, 32)   # the card's colour where the slider sits
 
 
 @paints(*POINT_BG)
@@ -18,9 +17,7 @@ def pointer_page(path):
     lang = lang_of(path)
     img = panels.page_base(tr("point_page", lang), tr("point_page_sub", lang))
     panels.card(img, DPI_CARD, tr("dpi_levels", lang), title_y=111)
-    # The slider's strip keeps one flat colour so the slider images sit on it seamlessly.
     x, y, w, h = L.DPI_SLIDER
-    img.paste(SLIDER_BACKDROP, (x - 2, y - 14, x + w + 2, y + h + 16))
     look.text(img, (L.DPI_COUNT[0] - 8, L.DPI_COUNT[1] + 7), tr("level_count", lang), 12, look.TEXT_DIM, anchor="rm")
     for i, (bx, by, bw, bh) in enumerate(L.DPI_BOXES):
         panels.well(img, (bx, by, bw, bh), pad=1, radius=3)
@@ -98,17 +95,17 @@ def point_reset(path):
 
 @paints(r"UI1\point\SysMS_Thur00.bmp")
 def dpi_track(path):
-    return widgets.slider_track((312, 36), SLIDER_BACKDROP)
+    return widgets.slider_track((312, 36), look.PANEL)
 
 
 @paints(r"UI1\point\SysMS_Thur01.bmp")
 def dpi_fill(path):
-    return widgets.slider_fill((312, 36), SLIDER_BACKDROP)
+    return widgets.slider_fill((312, 36), look.PANEL)
 
 
 @paints(r"UI1\point\sliderbt.bmp")
 def dpi_thumb(path):
-    return widgets.slider_thumb((12, 36), SLIDER_BACKDROP, knob_h=20)
+    return widgets.slider_thumb((12, 36), look.PANEL, knob_h=20)
 
 
 @paints(r"UI1\dpinumchoice\dpinumchoicebg.bmp")

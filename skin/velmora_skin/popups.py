@@ -41,9 +41,14 @@ def factory(path):
     look.glow(img, lambda lay: lay.draw.ellipse(lay.box((0, 0, 60, 60))), (60, 60), (2, 8), look.WARN, 14, 0.35)
     icons.warning(img, (18, 20, 44, 44), look.WARN, mark=(20, 22, 27))
     look.text(img, (56, 33), tr("factory_title", lang), 17, look.TEXT, anchor="lm", bold=True)
-    y = look.paragraph(img, (56, 56), tr("factory_body", lang), 12, look.TEXT_DIM, w - 56 - 20, leading=1.6)
-    look.text(img, (56, y + 6), tr("factory_note", lang), 12, look.TEXT_FAINT, anchor="lt")
-    panels.divider(img, 1, w - 1, 160)
+    look.paragraph(img, (56, 56), tr("factory_body", lang), 12, look.TEXT_DIM, w - 56 - 20, leading=1.6)
+    # The buttons sit at y 131; the reassurance goes under them.
+    panels.divider(img, 1, w - 1, 166)
+    img.paste((16, 18, 22), (1, 167, w - 1, h - 1))
+    note = tr("factory_note", lang)
+    nw = look.text_width(note, 12) + 20
+    icons.check(img, (int(w / 2 - nw / 2) - 2, 183, int(w / 2 - nw / 2) + 14, 199), look.OK)
+    look.text(img, (w / 2 + 10, 191), note, 12, look.TEXT_DIM, anchor="mm")
     return img
 
 

@@ -105,6 +105,7 @@ WORDS = {
     "light_custom": ("自定义颜色", "CUSTOM COLOUR"),
     "light_brightness": ("亮度", "BRIGHTNESS"),
     "light_speed": ("速度", "SPEED"),
+    "light_white": ("拖到末端为白光", "END: WHITE"),
 }
 
 
