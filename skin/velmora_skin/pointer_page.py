@@ -9,7 +9,8 @@ from .texts import tr
 POINT_BG = (r"UI1\zh\pointdlgbg.bmp", r"UI1\en\pointdlgbg.bmp")
 DPI_CARD = (0, 88, 496, 262)
 RATE_CARD = (0, 266, 496, 352)
-TIPS_CARD = (516, 88, 900, 352)
+TIPS_CARD = (516, 88, 1075, 600)
+LATENCY_CARD = (0, 372, 496, 600)
 
 
 @paints(*POINT_BG)
@@ -32,14 +33,11 @@ def pointer_page(path):
     for i, ln in enumerate(lines):
         look.text(img, (sub_x, 325 - 7 * (len(lines) - 1) + 14 * i), ln, 11, look.TEXT_FAINT, anchor="lm")
     panels.card(img, TIPS_CARD, tr("tips", lang), title_y=111)
-    y = panels_paragraph(img, (TIPS_CARD[0] + 22, 136), tr("tip_dpi", lang), TIPS_CARD[2] - TIPS_CARD[0] - 44)
-    panels_paragraph(img, (TIPS_CARD[0] + 22, y + 12), tr("tip_rate", lang), TIPS_CARD[2] - TIPS_CARD[0] - 44)
-    # Level colours as a legend strip in the tips card.
-    for i, colour in enumerate(L.DPI_LEVEL_COLOURS):
-        cx = TIPS_CARD[0] + 30 + i * 64
-        look.rounded(img, (cx - 8, 300, cx + 24, 306), 3, fill=colour)
-        look.text(img, (cx + 8, 320), f"DPI {i + 1}" if lang == "en" else f"档位 {i + 1}", 11, look.TEXT_DIM,
-                  anchor="mm")
+    width = TIPS_CARD[2] - TIPS_CARD[0] - 44
+    y = panels_paragraph(img, (TIPS_CARD[0] + 22, 136), tr("tip_dpi", lang), width)
+    panels_paragraph(img, (TIPS_CARD[0] + 22, y + 12), tr("tip_rate", lang), width)
+    _dpi_cycle(img, lang)
+    _latency(img, lang)
     return img
 
 
@@ -121,3 +119,42 @@ def level_choice(path):
     img = Image.new("RGB", (56, 14), (20, 22, 27))
     look.line(img, [(4, 13.5), (52, 13.5)], (34, 38, 46), 1)
     return img
+
+
+def _dpi_cycle(img, lang):
+    """The five level colours as the DPI button steps through them, with the factory values."""
+    x0, y0, x1, y1 = TIPS_CARD
+    panels.divider(img, x0 + 1, x1 - 1, 300)
+    panels.section(img, (x0 + 12, 326), tr("dpi_cycle", lang), 13)
+    cy = 400
+    step = (x1 - x0 - 100) / 4
+    for i, (colour, value) in enumerate(zip(L.DPI_LEVEL_COLOURS, (400, 800, 1600, 3200, 4800))):
+        cx = x0 + 50 + step * i
+        look.glow(img, lambda lay: lay.draw.ellipse(lay.box((20, 20, 60, 60))), (80, 80), (int(cx) - 40, cy - 40),
+                  colour, blur=10, strength=0.55)
+        look.circle(img, (cx, cy), 17, fill=look.mix(colour, look.PANEL, 0.35))
+        look.circle(img, (cx, cy), 17, outline=colour, width=1.5)
+        look.text(img, (cx, cy), str(i + 1), 15, look.TEXT, anchor="mm", kind="bold")
+        look.text(img, (cx, cy + 36), f"{value}", 13, look.TEXT, anchor="mm")
+        look.text(img, (cx, cy + 54), "DPI", 10, look.TEXT_FAINT, anchor="mm")
+        if i < 4:
+            icons.chevron(img, (int(cx + step / 2 - 7), cy - 7, int(cx + step / 2 + 7), cy + 7), look.TEXT_FAINT,
+                          "right", 1.4)
+    look.text(img, ((x0 + x1) / 2, 500), tr("dpi_cycle_sub", lang), 12, look.TEXT_FAINT, anchor="mm")
+
+
+def _latency(img, lang):
+    """What each report rate means in time between reports."""
+    panels.card(img, LATENCY_CARD, tr("latency", lang), title_y=395)
+    x0, y0, x1, y1 = LATENCY_CARD
+    rows = ((125, 8.0), (250, 4.0), (500, 2.0), (1000, 1.0))
+    for i, (rate, ms) in enumerate(rows):
+        y = 430 + 38 * i
+        look.text(img, (x0 + 22, y), f"{rate} Hz", 13, look.TEXT_DIM, anchor="lm")
+        bar_x0, bar_x1 = x0 + 100, x1 - 90
+        look.rounded(img, (bar_x0, y - 4, bar_x1, y + 4), 4, fill=(32, 35, 43))
+        fill_to = bar_x0 + (bar_x1 - bar_x0) * ms / 8
+        grad = look.hgradient((int(fill_to - bar_x0), 8), look.ACCENT, look.ACCENT_DEEP)
+        img.paste(grad, (bar_x0, y - 4), look.mask_rounded(grad.size, 4))
+        look.text(img, (x1 - 22, y), f"{ms:g} ms", 13, look.TEXT, anchor="rm")
+    look.text(img, (x0 + 22, 582), tr("latency_sub", lang), 11, look.TEXT_FAINT, anchor="lm")

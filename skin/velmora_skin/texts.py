@@ -42,6 +42,11 @@ WORDS = {
     "report_rate": ("回报率", "Polling rate"),
     "report_rate_sub": ("每秒向电脑报告位置的次数", "Position reports sent to the computer per second"),
     "tips": ("小贴士", "Tips"),
+    "dpi_cycle": ("DPI 键循环切换", "The DPI button cycles the levels"),
+    "dpi_cycle_sub": ("出厂默认值；档位数少于 5 时只在启用的档位间切换",
+                      "Factory values; with fewer levels only the levels in use are cycled"),
+    "latency": ("回报间隔", "Time between reports"),
+    "latency_sub": ("间隔越短，指针对手部动作的反应越及时", "Shorter intervals follow your hand more closely"),
     "tip_dpi": ("DPI 越高，指针移动越快。射击游戏常用 400–1600 DPI，办公与高分辨率屏幕可选用更高的数值。",
                 "Higher DPI moves the pointer further per inch. Shooters favour 400–1600 DPI; high-resolution "
                 "screens and office work suit higher values."),
