@@ -10,7 +10,8 @@ from .texts import tr
 MACRO_BG = (r"UI1\zh\macrodlgbg.bmp", r"UI1\en\macrodlgbg.bmp")
 LIST_CARD = (8, 88, 326, 376)
 EDIT_CARD = (336, 88, 506, 440)
-TIPS_CARD = (524, 88, 900, 300)
+TIPS_CARD = (524, 88, 1075, 300)
+STEPS_CARD = (644, 320, 1075, 600)   # right of where the insert-type panel opens
 INSERT_AREA = (342, 351, 437, 431)
 
 
@@ -61,6 +62,17 @@ def macro_page(path):
             glyph(img, (x + 5, 255, x + 21, 271), look.ACCENT if kind == "down" else look.WARN, kind)
         look.text(img, (x + 22, 263), label, 12, look.TEXT, anchor="lm")
         x += w + 8
+    panels.card(img, STEPS_CARD, tr("macro_steps", lang), title_y=343)
+    for i, key in enumerate(("macro_step1", "macro_step2", "macro_step3", "macro_step4")):
+        y = 384 + 52 * i
+        cx = STEPS_CARD[0] + 34
+        look.circle(img, (cx, y), 13, fill=look.ACCENT_DARK, outline=look.ACCENT, width=1.2)
+        look.text(img, (cx, y), str(i + 1), 13, look.ACCENT, anchor="mm", kind="bold")
+        if i < 3:
+            look.line(img, [(cx, y + 15), (cx, y + 37)], look.LINE_HI, 1)
+        title, body = tr(key, lang).split("|")
+        look.text(img, (cx + 26, y - 8), title, 14, look.TEXT, anchor="lm", bold=True)
+        look.text(img, (cx + 26, y + 11), body, 12, look.TEXT_DIM, anchor="lm")
     return img
 
 

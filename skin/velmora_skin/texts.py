@@ -70,6 +70,11 @@ WORDS = {
     "macro_tip": ("录制时，键盘上的每一次按下与松开都会连同间隔时间一起记录。保存后即可在“按键设置”中将宏分配给任意按键。",
                   "While recording, every key press and release is kept with the time between them. After "
                   "saving, assign the macro to any button on the Buttons page."),
+    "macro_steps": ("四步完成一个宏", "A macro in four steps"),
+    "macro_step1": ("新建|点击“新建”，为宏起一个名字", "New|Click New and give the macro a name"),
+    "macro_step2": ("录制|点击录制，在键盘上按下按键序列", "Record|Press Record, then type the key sequence"),
+    "macro_step3": ("调整并保存|删除或插入事件，设置循环方式后保存", "Tidy up and save|Remove or insert events, pick playback, Save"),
+    "macro_step4": ("分配|在“按键设置”的“宏”分类中选择它", "Assign|On the Buttons page, pick it under Macro"),
     # windows settings page
     "sys_page": ("高级设置", "Advanced"),
     "sys_page_sub": ("鼠标传感器选项与 Windows 指针设置", "Sensor options and Windows pointer settings"),
