@@ -10,6 +10,7 @@ from .texts import tr
 SYS_BG = (r"UI1\zh\sysetdlgbg.bmp", r"UI1\en\sysetdlgbg.bmp")
 MOUSE_CARD = (0, 84, 256, 240)
 WINDOWS_CARD = (0, 250, 256, 510)
+ABOUT_CARD = (756, 84, 1075, 510)   # right of where the help pictures open
 
 
 @paints(*SYS_BG)
@@ -34,6 +35,16 @@ def system_page(path):
     look.text(img, (28, 426), tr("scroll_screen", lang), 12, look.TEXT_DIM, anchor="lm")
     look.text(img, (28, 462), tr("double_click", lang), 11, look.TEXT_FAINT, anchor="lm")
     look.text(img, (28, 485), tr("double_click_value", lang), 12, look.TEXT_DIM, anchor="lm")
+
+    panels.card(img, ABOUT_CARD, tr("sys_about", lang), title_y=107)
+    y = 134
+    width = ABOUT_CARD[2] - ABOUT_CARD[0] - 44
+    for key, glyph in (("sys_about_mouse", icons.plug), ("sys_about_windows", icons.gear),
+                       ("sys_about_apply", icons.check)):
+        title, body = tr(key, lang).split("|")
+        glyph(img, (ABOUT_CARD[0] + 20, y - 2, ABOUT_CARD[0] + 36, y + 14), look.ACCENT)
+        look.text(img, (ABOUT_CARD[0] + 44, y + 6), title, 13, look.TEXT, anchor="lm", bold=True)
+        y = look.paragraph(img, (ABOUT_CARD[0] + 44, y + 22), body, 12, look.TEXT_DIM, width - 24, leading=1.6) + 18
     return img
 
 
