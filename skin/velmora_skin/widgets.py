@@ -52,13 +52,12 @@ def chevron_field(size, tone="dark", direction="down", backdrop=look.BASE, bg_im
 
 
 def icon_button(size, draw_icon, state, backdrop=look.BASE, bg_image=None, colour=None, hover_colour=None):
-    """A small square icon button: a bare glyph, and a lit round plate behind it on hover."""
+    """A small square icon button: a bare glyph, and a dark glyph on a lit round plate on hover."""
     w, h = size
     img = bg_image.copy() if bg_image is not None else Image.new("RGB", size, backdrop)
     if state:
-        look.rounded(img, (0, 0, w, h), min(w, h) / 2 if w <= 16 else 5, fill=look.ACCENT_DARK)
-        look.rounded(img, (0, 0, w, h), min(w, h) / 2 if w <= 16 else 5, outline=look.ACCENT, width=1, alpha=160)
-    c = (hover_colour or look.ACCENT) if state else (colour or look.TEXT_DIM)
+        look.rounded(img, (0, 0, w, h), min(w, h) / 2 if w <= 16 else 5, fill=look.ACCENT)
+    c = (hover_colour or look.CAPTION_DARK) if state else (colour or look.TEXT_DIM)
     draw_icon(img, (0, 0, w, h), c)
     return img
 
