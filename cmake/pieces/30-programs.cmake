@@ -44,3 +44,10 @@ endif()
 if(WIN32)
   add_custom_target(velmora_dist ALL DEPENDS Velmora_driver Velmora_driver_sim)
 endif()
+
+# The Win32 tests carry the same resources, so they can build the dialogs from their templates.
+if(WIN32 AND TARGET win32_tests)
+  target_sources(win32_tests PRIVATE ${VELMORA_RC})
+  target_include_directories(win32_tests PRIVATE ${CMAKE_SOURCE_DIR}/src/app/resources ${VELMORA_ICON_DIR})
+  add_dependencies(win32_tests velmora_icons)
+endif()
