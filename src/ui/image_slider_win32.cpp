@@ -79,11 +79,13 @@ void ImageSlider::Draw(HDC dc) {
 LRESULT ImageSlider::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_PAINT: {
-            // Draw straight onto the window, then let the static control validate the area.
+            // The static control paints (and validates) first, since it may fill its background;
+            // the three images then go on top.
+            const LRESULT result = PassOn(message, wParam, lParam);
             HDC dc = GetDC(window_);
             Draw(dc);
             ReleaseDC(window_, dc);
-            break;
+            return result;
         }
         case WM_LBUTTONDOWN:
             if (!model_.Press(Inert())) return 1;

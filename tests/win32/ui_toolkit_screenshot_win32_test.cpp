@@ -36,6 +36,15 @@ HBITMAP GradientBitmap(int width, int height, COLORREF top, COLORREF bottom, COL
     return bitmap;
 }
 
+COLORREF PixelOf(HBITMAP image, int x, int y) {
+    HDC dc = CreateCompatibleDC(nullptr);
+    HGDIOBJ old = SelectObject(dc, image);
+    const COLORREF c = GetPixel(dc, x, y);
+    SelectObject(dc, old);
+    DeleteDC(dc);
+    return c;
+}
+
 bool SaveBmp(const std::wstring& path, const ClientPixels& px) {
     const int stride = (px.width * 3 + 3) & ~3;
     std::vector<uint8_t> file(54 + static_cast<size_t>(stride) * px.height, 0);
@@ -107,7 +116,8 @@ TEST(UiToolkitScreenshot, EveryButtonStateAndTheSliderInOneWindow) {
     const ClientPixels shot = ReadClient(window.hwnd);
     EXPECT_TRUE(shot.Contains(RGB(255, 255, 255)));                 // white captions
     EXPECT_TRUE(shot.Contains(caption_style::kDarkGrey));           // dark grey captions
-    EXPECT_TRUE(shot.Contains(RGB(34, 211, 238)));                  // hover image
+    EXPECT_EQ(shot.At(kLeft + kWidth + kGap + 3, kTop + 1), PixelOf(hover, 3, 1));  // hover image
+    EXPECT_EQ(shot.At(kLeft + 3, kTop + 9 * (kHeight + 8) + 28), PixelOf(slider.images.fill, 3, 8));  // slider fill
     EXPECT_EQ(shot.At(kLeft + 2 * (kWidth + kGap) + 4, kTop + 3), RGB(255, 255, 255));  // plain look
     const std::wstring path = std::wstring(VELMORA_SCREENSHOT_DIR) + L"/ui_toolkit.bmp";
     EXPECT_TRUE(SaveBmp(path, shot));
