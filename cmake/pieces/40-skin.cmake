@@ -32,3 +32,9 @@ if(WIN32)
   add_test(NAME skin_files
            COMMAND ${VELMORA_SKIN_PYTHON} ${VELMORA_SKIN_DIR}/test_skin.py --dist ${VELMORA_DIST_DIR})
 endif()
+
+# Win32 tests read generated images from the product folder (the light page's colour row).
+if(WIN32 AND TARGET win32_tests)
+  add_dependencies(win32_tests velmora_skin)
+  target_compile_definitions(win32_tests PRIVATE VELMORA_SKIN_DIR=L"Z:${VELMORA_DIST_DIR}/UI1/")
+endif()
