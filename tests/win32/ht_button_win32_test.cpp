@@ -10,6 +10,7 @@
 #include "support/test_window_win32.h"
 #include "ui/caption_style.h"
 #include "ui/ht_button_win32.h"
+#include "ui/skin_button_win32.h"
 #include "ui/ui_fonts_win32.h"
 
 namespace {
@@ -213,6 +214,26 @@ TEST_F(ButtonTest, EachTextStylePlacesAndColoursTheCaption) {
         EXPECT_FALSE(hovered.Contains(kWhite));
         SendMessageW(control, WM_MOUSELEAVE, 0, 0);
     }
+}
+
+TEST_F(ButtonTest, ASkinPairGivesTheNormalImageAndOnlyALoadedHoverImage) {
+    EXPECT_FALSE(ApplySkinPair(button, SkinImagePair{}));  // both missing: plain look
+    EXPECT_FALSE(button.InImageMode());
+    EXPECT_EQ(button.HoverImage, nullptr);
+
+    const HBITMAP normal = Image(30, 12, kNormal);
+    EXPECT_TRUE(ApplySkinPair(button, SkinImagePair{normal, nullptr}));
+    EXPECT_EQ(button.HoverImage, nullptr);
+    const HBITMAP hover = Image(30, 12, kHover);
+    EXPECT_TRUE(ApplySkinPair(button, SkinImagePair{normal, hover}));
+    EXPECT_EQ(button.HoverImage, hover);
+    EXPECT_EQ(ClientSize().cx, 30);
+}
+
+TEST(SkinPair, MissingFilesGiveNullImages) {
+    const SkinImagePair pair = LoadSkinPair(L"no_such_folder", L"nothing");
+    EXPECT_EQ(pair.normal, nullptr);
+    EXPECT_EQ(pair.hover, nullptr);
 }
 
 }  // namespace
