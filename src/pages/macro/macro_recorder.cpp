@@ -1,0 +1,87 @@
+#include "pages/macro/macro_recorder.h"
+
+#include <algorithm>
+
+#include "pages/keys/key_names.h"
+#include "store/text_codec.h"
+
+namespace {
+const wchar_t* const kDelayName = L"Time";
+const wchar_t* const kDelayFlag = L"9";
+const wchar_t* const kKeyDownFlag = L"1";
+const wchar_t* const kKeyUpFlag = L"2";
+}  // namespace
+
+MacroRecorder::MacroRecorder(MacroEditBuffer& buffer, KeyDownLatches& latches, TimeOfDayClock clock,
+                             MacroRecorderView& view)
+    : buffer_(buffer), latches_(latches), clock_(std::move(clock)), view_(view) {}
+
+void MacroRecorder::StartRecording() {
+    latches_.Clear();
+    recording_ = true;
+    buffer_.events.clear();
+    buffer_.macrokeynum = 0;
+    view_.ClearEventLines();
+}
+
+void MacroRecorder::SetFixedDelayText(const std::wstring& text) {
+    fixedDelayText_ = CutToCharacters(text, macro_recording::kFixedDelayLength);
+}
+
+void MacroRecorder::OnKeyEvent(const KeyEventMessage& event) {
+    const int entry = LookupKeyByVirtualKey(event.virtualKey);
+    if (entry < 0) return;
+    const std::wstring name = KeyNameTable[entry].name;
+    const std::wstring code = UsageText(KeyNameTable[entry].usage);
+
+    if (!recording_) {
+        // Outside recording only a key-down counts: it picks the key of a key-event insert.
+        if (event.kind != key_event_message::kKeyDown) return;
+        capturedName_ = CutToCharacters(name, macro_recording::kCapturedLength);
+        capturedCode_ = CutToCharacters(code, macro_recording::kCapturedLength);
+        view_.ShowCapturedKey(capturedName_);
+        return;
+    }
+
+    if (event.kind == key_event_message::kKeyUp) {
+        RecordWithDelay(name, code, kKeyUpFlag);
+    } else if (event.kind == key_event_message::kKeyDown) {
+        if (!buffer_.events.empty()) {
+            RecordWithDelay(name, code, kKeyDownFlag);
+        } else {
+            lastEvent_ = clock_();
+            AddRecordedEvent(name, code, kKeyDownFlag);
+        }
+    }
+}
+
+void MacroRecorder::RecordWithDelay(const std::wstring& name, const std::wstring& code, const std::wstring& flag) {
+    const TimeOfDay now = clock_();
+    if (buffer_.delaymode != macro_recording::kNoDelay) {
+        long delay = 0;  // a delay mode from a damaged file waits 0 ms
+        if (buffer_.delaymode == macro_recording::kMeasuredDelay) delay = MillisecondsBetween(lastEvent_, now);
+        else if (buffer_.delaymode == macro_recording::kFixedDelay) delay = std::max(0, LeadingInt(fixedDelayText_));
+        // A key released first, held since before the start, gets no delay: the buffer refuses it.
+        AddRecordedEvent(kDelayName, std::to_wstring(delay), kDelayFlag);
+    }
+    AddRecordedEvent(name, code, flag);
+    lastEvent_ = now;
+}
+
+bool MacroRecorder::AddRecordedEvent(const std::wstring& keyname, const std::wstring& keycode, const std::wstring& flag) {
+    const bool isDelay = flag == kDelayFlag;
+    if (isDelay && buffer_.events.empty()) return false;
+    MacroEvent event;
+    event.keyname = keyname;
+    event.keycode = keycode;
+    event.flag = flag;
+    buffer_.events.push_back(event);
+    buffer_.macrokeynum += 1;
+    view_.AppendEventLine(isDelay ? keycode : CutToCharacters(keyname, macro_recording::kLineLength));
+    return true;
+}
+
+void MacroRecorder::ClearCapturedKey() {
+    capturedName_.clear();
+    capturedCode_.clear();
+}

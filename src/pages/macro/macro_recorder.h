@@ -1,0 +1,70 @@
+#pragma once
+// Recording keyboard keys into the macro being edited, and catching a single key for an insert.
+// Fed with the key events the keyboard hook reports and a clock of the local time of day; the
+// hook itself and the record button belong to the macro page.
+#include <string>
+
+#include "pages/macro/key_down_latches.h"
+#include "pages/macro/key_event_message.h"
+#include "pages/macro/macro_model.h"
+#include "pages/macro/time_of_day.h"
+
+// The macro page's event list and captured-key display, as recording uses them.
+class MacroRecorderView {
+public:
+    virtual ~MacroRecorderView() = default;
+    virtual void ClearEventLines() = 0;
+    // Adds a line at the end of the event list and scrolls the list one line down.
+    virtual void AppendEventLine(const std::wstring& line) = 0;
+    // The key caught for an insert.
+    virtual void ShowCapturedKey(const std::wstring& name) = 0;
+};
+
+namespace macro_recording {
+constexpr int kMeasuredDelay = 0;
+constexpr int kFixedDelay = 1;
+constexpr int kNoDelay = 2;
+constexpr size_t kLineLength = 9;        // characters of a key name on an event line
+constexpr size_t kFixedDelayLength = 9;  // characters of the fixed-delay box that count
+constexpr size_t kCapturedLength = 9;
+}  // namespace macro_recording
+
+class MacroRecorder {
+public:
+    MacroRecorder(MacroEditBuffer& buffer, KeyDownLatches& latches, TimeOfDayClock clock, MacroRecorderView& view);
+
+    // Recording replaces the whole event sequence of the macro being edited.
+    void StartRecording();
+    // The recorded events stay in the edit buffer.
+    void StopRecording() { recording_ = false; }
+    bool Recording() const { return recording_; }
+
+    // The current text of the fixed-delay box.
+    void SetFixedDelayText(const std::wstring& text);
+
+    // One key the hook reported. Keys outside the key-name table are ignored.
+    void OnKeyEvent(const KeyEventMessage& event);
+
+    // Appends one event to the buffer and its line to the list. A delay is refused while the buffer
+    // holds no events (a macro never starts with a wait); false then.
+    bool AddRecordedEvent(const std::wstring& keyname, const std::wstring& keycode, const std::wstring& flag);
+
+    // The key caught while not recording: its name and its usage as "%x" text.
+    const std::wstring& CapturedKeyName() const { return capturedName_; }
+    const std::wstring& CapturedKeyCode() const { return capturedCode_; }
+    void ClearCapturedKey();
+
+private:
+    void RecordWithDelay(const std::wstring& name, const std::wstring& code, const std::wstring& flag);
+
+    MacroEditBuffer& buffer_;
+    KeyDownLatches& latches_;
+    TimeOfDayClock clock_;
+    MacroRecorderView& view_;
+
+    bool recording_ = false;
+    TimeOfDay lastEvent_;
+    std::wstring fixedDelayText_;
+    std::wstring capturedName_;
+    std::wstring capturedCode_;
+};
