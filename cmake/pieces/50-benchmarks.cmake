@@ -1,0 +1,7 @@
+# Benchmarks: native, optimised builds only (sanitizers and Wine would measure themselves). They are
+# programs to run by hand, not tests.
+if(NOT WIN32 AND NOT VELMORA_SANITIZE)
+  find_package(benchmark REQUIRED)
+  add_executable(macro_upload_bench ${CMAKE_SOURCE_DIR}/tests/bench/macro_upload_bench.cpp)
+  target_link_libraries(macro_upload_bench PRIVATE velmora_core benchmark::benchmark)
+endif()
