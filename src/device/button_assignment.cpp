@@ -31,8 +31,9 @@ constexpr uint8_t kMouseFunctions[key_function::kMouseFunctionCount][3] = {
     {0x80, 0x00, 0x00}, {0x00, 0x02, 0x00}, {0x00, 0xFE, 0x00}, {0x00, 0x00, 0xFE}, {0x00, 0x00, 0x02},
 };
 
-// Consumer page usages: volume up, volume down, mute, consumer control configuration, play/pause,
-// previous track, next track, stop.
+// Consumer page usages, sent low byte first (the class already says "consumer", so no page byte):
+// volume up, volume down, mute, consumer control configuration, play/pause, previous track, next
+// track, stop.
 constexpr uint16_t kMediaUsages[key_function::kMediaKeyCount] = {
     0x00E9, 0x00EA, 0x00E2, 0x0183, 0x00CD, 0x00B6, 0x00B5, 0x00B7,
 };
@@ -111,8 +112,7 @@ void WriteKeyFunction(DeviceLink& link, const ProfileSettings& profile, const Ma
         case KeyFunctionType::MediaKey:
             if (!InRange(index, key_function::kMediaKeyCount)) return;
             r[kClassAt] = function_class::kMedia;
-            r[kParametersAt] = 0x0C;  // consumer page
-            report::PutLe16(r, kParametersAt + 1, kMediaUsages[index]);
+            report::PutLe16(r, kParametersAt, kMediaUsages[index]);
             break;
         case KeyFunctionType::SystemKey:
             if (!InRange(index, key_function::kSystemKeyCount)) return;

@@ -63,7 +63,7 @@ TEST_F(KeyFunctionModelTest, MediaFunctionOnTheSecondButtonIsStoredShownSentAndS
     EXPECT_EQ(profile.FuncIndex[1], 4);
     EXPECT_EQ(profile.KeyText[1], L"Play/Pause");
     EXPECT_EQ(shown, (std::vector<std::pair<int, std::wstring>>{{1, L"Right   Play/Pause"}}));
-    EXPECT_EQ(Log(), std::vector<std::string>{"SET " + Padded("52 52 02 00 03 0C CD 00", 65)});
+    EXPECT_EQ(Log(), std::vector<std::string>{"SET " + Padded("52 52 02 00 03 CD 00", 65)});
     const ProfileSettings saved = Saved();
     EXPECT_EQ(saved.FuncType[1], 1);
     EXPECT_EQ(saved.FuncIndex[1], 4);
@@ -97,7 +97,7 @@ TEST_F(KeyFunctionModelTest, AMissingWordStillAssignsWithAnEmptyName) {
     EXPECT_EQ(profile.FuncIndex[3], 6);
     EXPECT_EQ(profile.KeyText[3], L"");
     EXPECT_EQ(shown.back().second, L"Forward   ");
-    EXPECT_EQ(Log(), std::vector<std::string>{"SET " + Padded("52 52 03 00 03 0C B5 00", 65)});
+    EXPECT_EQ(Log(), std::vector<std::string>{"SET " + Padded("52 52 03 00 03 B5 00", 65)});
     EXPECT_EQ(Saved().FuncIndex[3], 6);
 }
 
