@@ -132,6 +132,15 @@ TEST_F(PointerPageTest, BuildingShowsTheProfileAndNeitherSendsNorSaves) {
     EXPECT_TRUE(saves.empty());
 }
 
+TEST_F(PointerPageTest, BoxesSpeakingBeforeTheBuildTakeNothing) {
+    view.Type(0, L"");  // an edit control announcing its empty template text
+    view.Focus(1);
+    EXPECT_EQ(profile.DPIValue[0], 400);
+    EXPECT_EQ(profile.DPIValue[1], 800);
+    EXPECT_TRUE(Log().empty());
+    EXPECT_TRUE(saves.empty());
+}
+
 TEST_F(PointerPageTest, BuildingClampsAnOversizedStoredValueWithoutSending) {
     profile.DPIValue[1] = 99999;
     page.Build();

@@ -22,6 +22,7 @@ PointerPage::PointerPage(PointerPageView& view, ProfileSettings& profile, Device
     : view_(view), profile_(profile), link_(link), saveProfile_(std::move(saveProfile)) {}
 
 void PointerPage::Build() {
+    buildStarted_ = true;
     for (int k = 0; k < kDpiLevelCount; ++k) view_.ShowLevelCover(k, false);
     for (int i = 0; i < kReportRateCount; ++i) view_.MarkRate(i, false);
     ShowRateCaptions();
@@ -124,7 +125,9 @@ void PointerPage::ReloadFromProfile() {
 }
 
 void PointerPage::OnValueBoxNotified(int level, BoxNotice notice) {
-    if (!ValidLevel(level)) return;
+    // An edit control may speak while the dialog is still being created: its empty text is not
+    // a value to take into the profile.
+    if (!ValidLevel(level) || !buildStarted_) return;
     // Any notification, the caret arriving included, makes the box's level the current one.
     currentDpiLevel_ = level;
     if (!restoring_) SelectDpiLevel(level);

@@ -90,5 +90,6 @@ private:
     dpi_slider::Geometry sliderGeometry_;
     bool dragging_ = false;
     bool restoring_ = false;  // box changes neither select, send nor save while defaults go in
+    bool buildStarted_ = false;
     bool building_ = true;    // box changes neither send nor save before the first build is done
 };
