@@ -1,4 +1,4 @@
-// The DPI slider's geometry: pointer position to value, and where the thumb is drawn.
+// The DPI slider: which value a pointer position picks.
 #include <gtest/gtest.h>
 
 #include "pages/pointer/dpi_slider_math.h"
@@ -17,7 +17,7 @@ class SliderPosition : public ::testing::TestWithParam<PositionCase> {};
 
 TEST_P(SliderPosition, PicksTheValueUnderThePointer) {
     const PositionCase& c = GetParam();
-    const std::optional<int> value = dpi_slider::ValueAt(c.x, c.current, {c.trackWidth, c.thumbWidth});
+    const std::optional<int> value = dpi_slider::ValueAt(c.x, c.current, SliderGeometry{c.trackWidth, 36, c.thumbWidth, 36});
     if (c.expected < 0) {
         EXPECT_FALSE(value.has_value());
     } else {
@@ -42,14 +42,5 @@ INSTANTIATE_TEST_SUITE_P(
                       PositionCase{"OddThumbClampsToMaximum", 312, 13, 305, 200, 260},
                       PositionCase{"NoImagesNoValue", 0, 0, 100, 48, -1}),
     [](const ::testing::TestParamInfo<PositionCase>& info) { return std::string(info.param.name); });
-
-TEST(DpiSliderPaint, ThumbTravelsFromOneToTheEndOfTheTrack) {
-    const dpi_slider::Geometry g{312, 12};
-    EXPECT_EQ(dpi_slider::ThumbLeft(1, g), 1);
-    EXPECT_EQ(dpi_slider::ThumbLeft(260, g), 299);  // 298 + 1: the thumb ends at the track's last pixel
-    EXPECT_EQ(dpi_slider::ThumbLeft(130, g), 149);  // trunc(129 / 259 * 298) + 1
-    EXPECT_EQ(dpi_slider::ThumbLeft(0, g), 1);      // under 100 DPI the thumb stays on the track
-    EXPECT_EQ(dpi_slider::ThumbLeft(100, {}), 0);
-}
 
 }  // namespace

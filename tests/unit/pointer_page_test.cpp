@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "pages/pointer/pointer_page.h"
+#include "store/profile_store.h"
 #include "support/sim_fixture.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -74,14 +76,22 @@ protected:
         profile.reportRate[1] = 500;
         profile.reportRate[2] = 1000;
         profile.reportRateChoice = 2;
+        folder.MakeFolder("Profile_en");
         Connect(LinkState::Direct);
     }
+
+    // English profile 1 of the program's folder: what the page's saves write.
+    void SaveProfile() {
+        SaveProfileSettings(folder.Wide(), kEnglish, 0, profile);
+        saves.push_back(LoadProfileSettings(folder.Wide(), kEnglish, 0));
+    }
+    std::string ProfileFile() const { return folder.Read("Profile_en/Profile1.ini"); }
 
     // The page as the first navigation to it leaves it, before the mouse's stage is read.
     void Open() {
         page.Build();
         page.OnShown();
-        page.SetSliderGeometry({312, 12});
+        page.SetSliderGeometry(SliderGeometry{312, 36, 12, 36});  // 298 pixels of travel, x 7..305
         sim.ClearReports();
         saves.clear();
     }
@@ -102,10 +112,12 @@ protected:
         return std::vector<int>(std::begin(saves[save].DPIValue), std::end(saves[save].DPIValue));
     }
 
+    static constexpr int kEnglish = 1;
+    TempFolder folder;
     RecordingView view;
     ProfileSettings profile;
-    std::vector<ProfileSettings> saves;  // the profile as each save found it
-    PointerPage page{view, profile, link, [this] { saves.push_back(profile); }};
+    std::vector<ProfileSettings> saves;  // the profile file as read back after each save
+    PointerPage page{view, profile, link, [this] { SaveProfile(); }};
 };
 
 TEST_F(PointerPageTest, BuildingShowsTheProfileAndNeitherSendsNorSaves) {
@@ -132,13 +144,22 @@ TEST_F(PointerPageTest, BuildingShowsTheProfileAndNeitherSendsNorSaves) {
     EXPECT_TRUE(saves.empty());
 }
 
-TEST_F(PointerPageTest, BoxesSpeakingBeforeTheBuildTakeNothing) {
+// The mouse may report its stage, and a factory reset may run, before the page was ever opened.
+TEST_F(PointerPageTest, BeforeTheBuildNothingIsTakenFromTheEmptyBoxes) {
     view.Type(0, L"");  // an edit control announcing its empty template text
     view.Focus(1);
-    EXPECT_EQ(profile.DPIValue[0], 400);
-    EXPECT_EQ(profile.DPIValue[1], 800);
+    page.ShowDeviceDpiState(3, 0);
+    EXPECT_EQ(page.CurrentDpiLevel(), 3);
+    EXPECT_EQ(std::vector<int>(std::begin(profile.DPIValue), std::end(profile.DPIValue)),
+              (std::vector<int>{400, 800, 1600, 3200, 4800}));
     EXPECT_TRUE(Log().empty());
     EXPECT_TRUE(saves.empty());
+
+    profile.DPIValue[4] = 12000;
+    page.ApplyFactoryDefaults();
+    EXPECT_EQ(std::vector<int>(std::begin(profile.DPIValue), std::end(profile.DPIValue)),
+              (std::vector<int>{400, 800, 1600, 3200, 4800}));
+    EXPECT_EQ(page.CurrentDpiLevel(), 1);
 }
 
 TEST_F(PointerPageTest, BuildingClampsAnOversizedStoredValueWithoutSending) {
@@ -356,14 +377,19 @@ TEST_F(PointerPageTest, TheRateResetSelectsTheMiddleRateSendsAndSaves) {
 
 TEST_F(PointerPageTest, ChoosingARateSendsItAndLeavesTheFileForTheNextSave) {
     Open();
+    view.Type(0, L"500");  // the file now holds choice 2
+    const std::string before = ProfileFile();
+    ASSERT_EQ(saves.back().reportRateChoice, 2);
+    sim.ClearReports();
+
     page.OnRateButton(0);
     EXPECT_EQ(view.MarkedRate(), 0);
     EXPECT_EQ(profile.reportRateChoice, 0);
+    EXPECT_EQ(page.DeviceRateIndex(), 0);
     EXPECT_EQ(Log(), std::vector<std::string>{"SET " + Padded("51 41 00", 21)});
-    EXPECT_TRUE(saves.empty());
+    EXPECT_EQ(ProfileFile(), before);
 
-    view.Type(0, L"500");  // the next save of any change carries the choice
-    ASSERT_FALSE(saves.empty());
+    view.Type(0, L"600");  // the next save of any change carries the choice
     EXPECT_EQ(saves.back().reportRateChoice, 0);
 }
 

@@ -3,6 +3,8 @@
 // hundreds of DPI; its geometry comes from the skin's track and thumb images.
 #include <optional>
 
+#include "ui/image_slider_model.h"
+
 namespace dpi_slider {
 
 constexpr int kMinimum = 1;    // 100 DPI
@@ -13,17 +15,9 @@ constexpr int kMaximum = 260;  // 26000 DPI
 constexpr int kWrappedRightEnd = 305;
 constexpr int kWrapGuardBelow = 150;
 
-struct Geometry {
-    int trackWidth = 0;  // W, from the track image
-    int thumbWidth = 0;  // T, from the thumb image
-    // Without images (or with a thumb as wide as the track) there is nothing to drag along.
-    bool Usable() const { return trackWidth - thumbWidth - 2 > 0; }
-};
-
-// The value under pointer position x (client pixels), or nothing when the move is to be ignored.
-std::optional<int> ValueAt(int x, int currentValue, const Geometry& g);
-
-// Left edge of the thumb, which is also the width of the filled part of the track (p + 1).
-int ThumbLeft(int value, const Geometry& g);
+// The value under pointer position x (client pixels), or nothing when the move is to be ignored
+// (also when there are no images to drag along). The thumb is drawn as every image slider draws
+// it (ImageSliderModel::ThumbLeft).
+std::optional<int> ValueAt(int x, int currentValue, const SliderGeometry& g);
 
 }  // namespace dpi_slider

@@ -50,6 +50,7 @@ void PointerPage::ReadDeviceDpiState() {
 void PointerPage::SelectDpiLevel(int level) {
     if (!ValidLevel(level)) return;
     currentDpiLevel_ = level;
+    if (!buildStarted_) return;  // no boxes yet: nothing to take, the profile keeps its values
     for (int k = 0; k < kDpiLevelCount; ++k) view_.MarkLevel(k, k == level);
     profile_.DPIValue[level] = BoxValue(level);
     sliderValue_ = profile_.DPIValue[level] / 100;

@@ -60,7 +60,7 @@ public:
     void OnPageClicked();
     // Slider events, x in the slider's client pixels. A move answers false when it was ignored
     // (the slider's own handling must not see it either).
-    void SetSliderGeometry(const dpi_slider::Geometry& geometry) { sliderGeometry_ = geometry; }
+    void SetSliderGeometry(const SliderGeometry& geometry) { sliderGeometry_ = geometry; }
     void OnSliderPressed(int x);
     bool OnSliderMoved(int x);
     void OnSliderReleased() { dragging_ = false; }
@@ -69,8 +69,7 @@ public:
     int DeviceRateIndex() const { return deviceRateIndex_; }
     int SliderValue() const { return sliderValue_; }
     bool SliderDragging() const { return dragging_; }
-    const dpi_slider::Geometry& SliderGeometry() const { return sliderGeometry_; }
-    bool Built() const { return !building_; }
+        bool Built() const { return !building_; }
 
 private:
     int BoxValue(int level);
@@ -87,7 +86,7 @@ private:
     int currentDpiLevel_ = 0;
     int deviceRateIndex_ = 0;
     int sliderValue_ = dpi_slider::kMinimum;
-    dpi_slider::Geometry sliderGeometry_;
+    SliderGeometry sliderGeometry_;
     bool dragging_ = false;
     bool restoring_ = false;  // box changes neither select, send nor save while defaults go in
     bool buildStarted_ = false;

@@ -1,0 +1,490 @@
+#include "pages/pointer/point_dlg_win32.h"
+
+#include <windowsx.h>
+
+#include <string>
+
+#include "app/resource_ids.h"
+#include "ui/gdi_scope_win32.h"
+#include "ui/ht_button_win32.h"
+#include "ui/image_slider_model.h"
+#include "ui/image_slider_win32.h"
+#include "ui/skin_background_win32.h"
+#include "ui/skin_image_win32.h"
+#include "ui/skin_paths.h"
+#include "ui/ui_fonts_win32.h"
+
+namespace {
+
+const wchar_t kFolder[] = L"point";
+const wchar_t kChoiceFolder[] = L"dpinumchoice";
+
+// Rectangles below are left, top, width, height in pixels, as the skin is laid out.
+constexpr RECT kPagePlace{108, 54, 1091, 625};  // in the main dialog
+constexpr int kRowTop[kDpiLevelCount] = {135, 155, 175, 195, 215};
+constexpr int kRowHeight = 16;
+constexpr int kMarkLeft = 12, kMarkWidth = 8;
+constexpr int kBoxLeft = 20, kBoxWidth = 45;
+constexpr int kCoverWidth = 53;
+constexpr POINT kRatePlace[kReportRateCount] = {{19, 312}, {120, 312}, {222, 312}};
+constexpr SIZE kRateSize{73, 26};
+constexpr RECT kCountPlace{394, 104, 60, 14};
+constexpr RECT kResetDpiPlace{472, 106, 12, 12};
+constexpr RECT kResetRatePlace{472, 277, 12, 12};
+constexpr RECT kSliderPlace{113, 210, 312, 36};
+constexpr RECT kSliderStrip{110, 210, 430, 218};  // the page behind the slider's top edge
+constexpr RECT kChoicePlace{394, 118, 60, 72};
+constexpr int kChoiceButtonLeft = 2, kChoiceButtonStep = 14;
+constexpr SIZE kChoiceButtonSize{56, 14};
+constexpr COLORREF kBoxText = RGB(255, 255, 255);
+constexpr COLORREF kBoxGrey = RGB(109, 109, 109);
+constexpr int kRateStyleNormal = 3, kRateStyleSelected = 4;
+constexpr int kCountStyle = 6;
+constexpr int kChoiceStyle = 6;
+
+HINSTANCE Instance() { return GetModuleHandleW(nullptr); }
+
+void Place(HWND control, int left, int top, int width, int height) {
+    if (control) MoveWindow(control, left, top, width, height, TRUE);
+}
+
+// Attaches a skinned button to a template control and gives it its images and rectangle.
+void MakeButton(CHTButton& button, HWND page, int id, HBITMAP normal, HBITMAP hover, const RECT& place) {
+    button.Attach(GetDlgItem(page, id));
+    button.SetImage(normal);
+    if (hover) button.HoverImage = hover;
+    Place(button.Window(), place.left, place.top, place.right, place.bottom);
+}
+
+void ReleaseImage(HBITMAP& image) {
+    if (image) DeleteObject(image);
+    image = nullptr;
+}
+
+}  // namespace
+
+// Every image of the page and its popup; the buttons only borrow them.
+struct PointDlg::Images {
+    HBITMAP rate[2] = {};
+    HBITMAP mark[kDpiLevelCount][2] = {};
+    HBITMAP reset[2] = {};
+    HBITMAP count[2] = {};
+    HBITMAP cover = nullptr;
+    HBITMAP background = nullptr;
+    HBITMAP track = nullptr;
+    HBITMAP fill = nullptr;
+    HBITMAP thumb = nullptr;
+    HBITMAP choiceBackground = nullptr;
+    HBITMAP choiceButton[2] = {};
+    HBRUSH boxBrush = nullptr;
+
+    ~Images() {
+        for (auto& pair : mark)
+            for (HBITMAP& image : pair) ReleaseImage(image);
+        for (HBITMAP* image : {&rate[0], &rate[1], &reset[0], &reset[1], &count[0], &count[1], &cover, &background,
+                               &track, &fill, &thumb, &choiceBackground, &choiceButton[0], &choiceButton[1]})
+            ReleaseImage(*image);
+        if (boxBrush) DeleteObject(boxBrush);
+    }
+};
+
+// The DPI slider: a static window drawn from the track, fill and thumb images, whose pointer
+// messages go to the page's rules first.
+class PointDlg::Slider {
+public:
+    Slider(HWND page, Images& images, PointerPage& logic) : images_(images), logic_(logic) {
+        const SIZE track = BitmapSize(images.track);
+        const SIZE thumb = BitmapSize(images.thumb);
+        geometry_ = SliderGeometry{track.cx, track.cy, thumb.cx, thumb.cy};
+        window_ = CreateWindowExW(0, L"Static", L"", ImageSlider::kStyle, kSliderPlace.left, kSliderPlace.top,
+                                  kSliderPlace.right, kSliderPlace.bottom, page,
+                                  reinterpret_cast<HMENU>(static_cast<INT_PTR>(IDC_POINT_DPI_SLIDER)), Instance(),
+                                  nullptr);
+        if (window_ && SetPropW(window_, kProperty, this)) {
+            staticProc_ = reinterpret_cast<WNDPROC>(
+                SetWindowLongPtrW(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Slider::Proc)));
+        }
+    }
+    ~Slider() {
+        if (window_ && IsWindow(window_) && staticProc_) {
+            SetWindowLongPtrW(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(staticProc_));
+            RemovePropW(window_, kProperty);
+        }
+    }
+
+    HWND Window() const { return window_; }
+    const SliderGeometry& Geometry() const { return geometry_; }
+
+    void Repaint() {
+        if (!window_) return;
+        InvalidateRect(window_, nullptr, FALSE);
+        UpdateWindow(window_);
+    }
+
+private:
+    static constexpr const wchar_t* kProperty = L"PointDlgSlider";
+
+    static LRESULT CALLBACK Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+        auto* self = static_cast<Slider*>(GetPropW(hwnd, kProperty));
+        if (!self) return DefWindowProcW(hwnd, message, wParam, lParam);
+        return self->Handle(message, wParam, lParam);
+    }
+
+    LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam) {
+        switch (message) {
+            case WM_PAINT: {
+                gdi::PaintScope paint(window_);
+                Draw(paint.dc());
+                return 0;
+            }
+            case WM_ERASEBKGND:
+                return 1;  // the page's background stays around the track
+            case WM_LBUTTONDOWN:
+                SetCapture(window_);
+                SetFocus(window_);
+                logic_.OnSliderPressed(GET_X_LPARAM(lParam));
+                break;
+            case WM_MOUSEMOVE:
+                // Read signed: a pointer dragged past the left edge is to the left, not far right.
+                if (!logic_.OnSliderMoved(GET_X_LPARAM(lParam))) return 0;
+                break;
+            case WM_LBUTTONUP:
+                ReleaseCapture();
+                logic_.OnSliderReleased();
+                break;
+            case WM_CAPTURECHANGED:
+                logic_.OnSliderReleased();  // capture taken away mid-drag: the drag is over
+                break;
+            case WM_NCDESTROY: {
+                WNDPROC previous = staticProc_;
+                HWND hwnd = window_;
+                SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(previous));
+                RemovePropW(hwnd, kProperty);
+                staticProc_ = nullptr;
+                return CallWindowProcW(previous, hwnd, message, wParam, lParam);
+            }
+            default:
+                break;
+        }
+        return CallWindowProcW(staticProc_, window_, message, wParam, lParam);
+    }
+
+    // Track, the filled part up to the thumb, then the thumb; composed off-screen.
+    void Draw(HDC dc) {
+        const int width = geometry_.trackWidth;
+        const int height = std::max(geometry_.trackHeight, geometry_.thumbHeight);
+        if (width <= 0 || height <= 0) return;
+        ImageSliderModel position(dpi_slider::kMinimum, dpi_slider::kMaximum, logic_.SliderValue(), 0);
+        position.SetGeometry(geometry_);
+        const int p = position.ThumbLeft();
+
+        gdi::MemoryDc canvas(dc);
+        gdi::MemoryDc source(dc);
+        gdi::Owned<HBITMAP> buffer(CreateCompatibleBitmap(dc, width, height));
+        if (!canvas || !source || !buffer) return;
+        gdi::Selection target(canvas.get(), buffer.get());
+        BitBlt(canvas.get(), 0, 0, width, height, dc, 0, 0, SRCCOPY);  // keeps the page around a short thumb
+        Copy(canvas.get(), source.get(), images_.track, 0, geometry_.trackWidth, geometry_.trackHeight);
+        Copy(canvas.get(), source.get(), images_.fill, 0, p, geometry_.trackHeight);
+        Copy(canvas.get(), source.get(), images_.thumb, p, geometry_.thumbWidth, geometry_.thumbHeight);
+        BitBlt(dc, 0, 0, width, height, canvas.get(), 0, 0, SRCCOPY);
+    }
+
+    static void Copy(HDC target, HDC source, HBITMAP image, int x, int width, int height) {
+        if (!image || width <= 0 || height <= 0) return;
+        gdi::Selection chosen(source, image);
+        BitBlt(target, x, 0, width, height, source, 0, 0, SRCCOPY);
+    }
+
+    Images& images_;
+    PointerPage& logic_;
+    SliderGeometry geometry_;
+    HWND window_ = nullptr;
+    WNDPROC staticProc_ = nullptr;
+};
+
+// The page's controls as the logic sees them. Before the page exists every call does nothing.
+class PointDlg::View : public PointerPageView {
+public:
+    View(PointDlg& owner) : owner_(owner) {}
+
+    CHTButton marks[kDpiLevelCount];
+    CHTButton covers[kDpiLevelCount];
+    CHTButton rates[kReportRateCount];
+    CHTButton count;
+    CHTButton resetDpi;
+    CHTButton resetRate;
+    CHTButton choices[kDpiLevelCount];
+
+    HWND Box(int level) const {
+        return owner_.page_ ? GetDlgItem(owner_.page_, IDC_POINT_VALUE_FIRST + level) : nullptr;
+    }
+
+    std::wstring ValueBoxText(int level) override {
+        HWND box = Box(level);
+        if (!box) return {};
+        std::wstring text(static_cast<size_t>(GetWindowTextLengthW(box)) + 1, L'\0');
+        text.resize(static_cast<size_t>(GetWindowTextW(box, &text[0], static_cast<int>(text.size()))));
+        return text;
+    }
+
+    void SetValueBoxText(int level, const std::wstring& text) override {
+        HWND box = Box(level);
+        if (!box) return;
+        SetWindowTextW(box, text.c_str());  // the box reports the change before this returns
+        // Typing goes on after what the page wrote, not in front of it.
+        const LPARAM end = GetWindowTextLengthW(box);
+        SendMessageW(box, EM_SETSEL, static_cast<WPARAM>(end), end);
+    }
+
+    void ShowLevelRow(int level, bool shown) override {
+        Show(marks[level].Window(), shown);
+        Show(Box(level), shown);
+    }
+    void ShowLevelCover(int level, bool shown) override { Show(covers[level].Window(), shown); }
+    void MarkLevel(int level, bool selected) override {
+        if (marks[level].Window()) marks[level].SetImage(owner_.images_->mark[level][selected ? 1 : 0]);
+    }
+    void SetLevelCountCaption(const std::wstring& text) override {
+        if (count.Window()) count.SetCaption(text.c_str(), kCountStyle, UiFonts().Text18);
+    }
+    void ShowLevelCountChoice(bool shown) override { owner_.ShowChoice(shown); }
+
+    void SetRateCaption(int index, const std::wstring& text) override {
+        if (rates[index].Window()) rates[index].SetCaption(text.c_str(), rates[index].TextStyle, UiFonts().Caption20);
+    }
+    void MarkRate(int index, bool selected) override {
+        CHTButton& button = rates[index];
+        if (!button.Window()) return;
+        button.SetImage(owner_.images_->rate[selected ? 1 : 0]);
+        const std::wstring caption = button.Caption();  // SetCaption copies into the same buffer
+        button.SetCaption(caption.c_str(), selected ? kRateStyleSelected : kRateStyleNormal, UiFonts().Caption20);
+    }
+
+    void RepaintSlider() override {
+        if (!owner_.page_) return;
+        RedrawWindow(owner_.page_, &kSliderStrip, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+        if (owner_.slider_) owner_.slider_->Repaint();
+    }
+
+    void ClickHiddenButton() override {
+        // The command a click on it would bring, without the click's focus and capture changes:
+        // those would pull the caret out of a value box in the middle of typing.
+        if (owner_.page_)
+            PostMessageW(owner_.page_, WM_COMMAND, MAKEWPARAM(IDC_POINT_STAGE_SIGNAL, BN_CLICKED),
+                         reinterpret_cast<LPARAM>(GetDlgItem(owner_.page_, IDC_POINT_STAGE_SIGNAL)));
+    }
+
+private:
+    static void Show(HWND window, bool shown) {
+        if (window) ShowWindow(window, shown ? SW_SHOW : SW_HIDE);
+    }
+
+    PointDlg& owner_;
+};
+
+PointDlg::PointDlg(Services services)
+    : services_(std::move(services)),
+      images_(std::make_unique<Images>()),
+      view_(std::make_unique<View>(*this)),
+      logic_(std::make_unique<PointerPage>(*view_, services_.profile, services_.link, services_.saveProfile)) {}
+
+PointDlg::~PointDlg() {
+    slider_.reset();
+    if (choice_ && IsWindow(choice_)) DestroyWindow(choice_);
+    if (page_ && IsWindow(page_)) DestroyWindow(page_);
+}
+
+void PointDlg::ShowPointPage(HWND mainDialog) {
+    if (!page_) {
+        CreateDialogParamW(Instance(), MAKEINTRESOURCEW(IDD_POINT), mainDialog, &PointDlg::PageProc,
+                           reinterpret_cast<LPARAM>(this));
+        if (!page_) return;
+    }
+    ShowWindow(page_, SW_SHOW);
+    MoveWindow(page_, kPagePlace.left, kPagePlace.top, kPagePlace.right, kPagePlace.bottom, TRUE);
+    logic_->OnShown();
+}
+
+void PointDlg::Open(HWND mainDialog) {
+    ShowPointPage(mainDialog);
+    logic_->ReadDeviceDpiState();
+}
+
+void PointDlg::Hide() {
+    if (page_) ShowWindow(page_, SW_HIDE);
+}
+
+void PointDlg::HideDpiNumChoice() { ShowChoice(false); }
+
+void PointDlg::ShowDeviceDpiState(int level, int rate) { logic_->ShowDeviceDpiState(level, rate); }
+
+void PointDlg::ReloadFromProfile() { logic_->ReloadFromProfile(); }
+
+void PointDlg::ApplyLanguage() {
+    if (!page_) return;  // the first build loads the language's images
+    LoadBackground();
+    logic_->ReloadFromProfile();
+    InvalidateRect(page_, nullptr, TRUE);
+}
+
+void PointDlg::ApplyFactoryDefaults() { logic_->ApplyFactoryDefaults(); }
+
+void PointDlg::LoadBackground() {
+    ReleaseImage(images_->background);
+    if (auto path = skin::LanguageSkinPath(services_.language(), L"pointdlgbg.bmp"))
+        images_->background = LoadSkinImage(*path);
+}
+
+INT_PTR CALLBACK PointDlg::PageProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_INITDIALOG) {
+        SetWindowLongPtrW(hwnd, DWLP_USER, lParam);
+        auto* self = reinterpret_cast<PointDlg*>(lParam);
+        self->page_ = hwnd;
+        self->BuildPage();
+        return FALSE;  // a page that appears takes the focus from nobody
+    }
+    auto* self = reinterpret_cast<PointDlg*>(GetWindowLongPtrW(hwnd, DWLP_USER));
+    return self ? self->HandlePage(message, wParam, lParam) : FALSE;
+}
+
+void PointDlg::BuildPage() {
+    Images& im = *images_;
+    for (int s = 0; s < 2; ++s) {
+        im.rate[s] = LoadSkinImage(skin::SkinStatePath(kFolder, L"rr", s));
+        for (int k = 0; k < kDpiLevelCount; ++k)
+            im.mark[k][s] = LoadSkinImage(skin::SkinItemStatePath(kFolder, L"color", k + 1, s));
+        im.reset[s] = LoadSkinImage(skin::SkinStatePath(kFolder, L"refreshbt", s));
+        im.count[s] = LoadSkinImage(skin::SkinStatePath(kFolder, L"dpinum", s));
+    }
+    im.cover = LoadSkinImage(skin::SkinPath(kFolder, L"dpi3.bmp"));
+    LoadBackground();
+    im.boxBrush = CreateSolidBrush(kBoxGrey);
+
+    View& v = *view_;
+    MakeButton(v.resetDpi, page_, IDC_POINT_RESET_DPI, im.reset[0], im.reset[1], kResetDpiPlace);
+    MakeButton(v.resetRate, page_, IDC_POINT_RESET_RATE, im.reset[0], im.reset[1], kResetRatePlace);
+    for (int k = 0; k < kDpiLevelCount; ++k) {
+        MakeButton(v.covers[k], page_, IDC_POINT_COVER_FIRST + k, im.cover, nullptr,
+                   RECT{kMarkLeft, kRowTop[k], kCoverWidth, kRowHeight});
+        ShowWindow(v.covers[k].Window(), SW_HIDE);
+    }
+    for (int i = 0; i < kReportRateCount; ++i)
+        MakeButton(v.rates[i], page_, IDC_POINT_RATE_FIRST + i, im.rate[0], nullptr,
+                   RECT{kRatePlace[i].x, kRatePlace[i].y, kRateSize.cx, kRateSize.cy});
+    for (int k = 0; k < kDpiLevelCount; ++k) {
+        MakeButton(v.marks[k], page_, IDC_POINT_MARK_FIRST + k, im.mark[k][0], nullptr,
+                   RECT{kMarkLeft, kRowTop[k], kMarkWidth, kRowHeight});
+        Place(v.Box(k), kBoxLeft, kRowTop[k], kBoxWidth, kRowHeight);
+    }
+    MakeButton(v.count, page_, IDC_POINT_DPI_COUNT, im.count[0], im.count[1], kCountPlace);
+
+    im.track = LoadSkinImage(skin::SkinPath(kFolder, L"SysMS_Thur00.bmp"));
+    im.fill = LoadSkinImage(skin::SkinPath(kFolder, L"SysMS_Thur01.bmp"));
+    im.thumb = LoadSkinImage(skin::SkinPath(kFolder, L"sliderbt.bmp"));
+    slider_ = std::make_unique<Slider>(page_, im, *logic_);
+    logic_->SetSliderGeometry(slider_->Geometry());
+
+    // Captions, marks and the boxes' texts (each box reports its text as it gets it).
+    logic_->Build();
+}
+
+INT_PTR PointDlg::HandlePage(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_PAINT:
+            return PaintSkinBackground(page_, images_->background);
+        case WM_ERASEBKGND:
+            return TRUE;
+        case WM_CTLCOLOREDIT: {
+            const int id = GetDlgCtrlID(reinterpret_cast<HWND>(lParam));
+            if (id < IDC_POINT_VALUE_FIRST || id > IDC_POINT_VALUE_LAST) return FALSE;
+            HDC dc = reinterpret_cast<HDC>(wParam);
+            SetTextColor(dc, kBoxText);
+            SetBkColor(dc, kBoxGrey);
+            return reinterpret_cast<INT_PTR>(images_->boxBrush);
+        }
+        case WM_LBUTTONDOWN:
+            logic_->OnPageClicked();
+            return TRUE;
+        case WM_COMMAND:
+            OnCommand(LOWORD(wParam), HIWORD(wParam));
+            return TRUE;
+        default:
+            return FALSE;
+    }
+}
+
+void PointDlg::OnCommand(int id, int code) {
+    if (id >= IDC_POINT_VALUE_FIRST && id <= IDC_POINT_VALUE_LAST) {
+        logic_->OnValueBoxNotified(id - IDC_POINT_VALUE_FIRST,
+                                   code == EN_CHANGE ? PointerPage::BoxNotice::Changed : PointerPage::BoxNotice::Other);
+        return;
+    }
+    if (code != BN_CLICKED) return;
+    if (id >= IDC_POINT_RATE_FIRST && id <= IDC_POINT_RATE_LAST) {
+        logic_->OnRateButton(id - IDC_POINT_RATE_FIRST);
+    } else if (id == IDC_POINT_RESET_DPI) {
+        logic_->OnResetDpiButton();
+    } else if (id == IDC_POINT_RESET_RATE) {
+        logic_->OnResetRateButton();
+    } else if (id == IDC_POINT_DPI_COUNT) {
+        logic_->OnCountButton();
+    }
+    // The colour marks, the covers and the hidden stage button do nothing.
+}
+
+void PointDlg::ShowChoice(bool shown) {
+    if (!shown) {
+        if (choice_) ShowWindow(choice_, SW_HIDE);
+        return;
+    }
+    if (!page_) return;
+    if (!choice_) {
+        CreateDialogParamW(Instance(), MAKEINTRESOURCEW(IDD_DPINUM_CHOICE), page_, &PointDlg::ChoiceProc,
+                           reinterpret_cast<LPARAM>(this));
+        if (!choice_) return;
+    }
+    SetWindowPos(choice_, HWND_TOP, kChoicePlace.left, kChoicePlace.top, kChoicePlace.right, kChoicePlace.bottom,
+                 SWP_SHOWWINDOW);
+}
+
+INT_PTR CALLBACK PointDlg::ChoiceProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_INITDIALOG) {
+        SetWindowLongPtrW(hwnd, DWLP_USER, lParam);
+        auto* self = reinterpret_cast<PointDlg*>(lParam);
+        self->choice_ = hwnd;
+        self->BuildChoice();
+        return FALSE;
+    }
+    auto* self = reinterpret_cast<PointDlg*>(GetWindowLongPtrW(hwnd, DWLP_USER));
+    return self ? self->HandleChoice(message, wParam, lParam) : FALSE;
+}
+
+void PointDlg::BuildChoice() {
+    Images& im = *images_;
+    im.choiceBackground = LoadSkinImage(skin::SkinPath(kChoiceFolder, L"dpinumchoicebg.bmp"));
+    for (int s = 0; s < 2; ++s) im.choiceButton[s] = LoadSkinImage(skin::SkinStatePath(kChoiceFolder, L"bt", s));
+    for (int n = 0; n < kDpiLevelCount; ++n) {
+        CHTButton& button = view_->choices[n];
+        MakeButton(button, choice_, IDC_DPINUM_FIRST + n, im.choiceButton[0], im.choiceButton[1],
+                   RECT{kChoiceButtonLeft, kChoiceButtonStep * n, kChoiceButtonSize.cx, kChoiceButtonSize.cy});
+        button.SetCaption(std::to_wstring(n + 1).c_str(), kChoiceStyle, UiFonts().Caption20);
+    }
+}
+
+INT_PTR PointDlg::HandleChoice(UINT message, WPARAM wParam, LPARAM) {
+    switch (message) {
+        case WM_PAINT:
+            return PaintSkinBackground(choice_, images_->choiceBackground);
+        case WM_ERASEBKGND:
+            return TRUE;
+        case WM_COMMAND: {
+            const int id = LOWORD(wParam);
+            if (HIWORD(wParam) == BN_CLICKED && id >= IDC_DPINUM_FIRST && id <= IDC_DPINUM_LAST)
+                logic_->OnCountChosen(id - IDC_DPINUM_FIRST + 1);
+            return TRUE;
+        }
+        default:
+            return FALSE;
+    }
+}

@@ -1,0 +1,264 @@
+// The pointer page's real dialog under Wine: built from its template, driven with the messages a
+// user's typing and clicking produce, checked on its controls, the simulated mouse's report log
+// and the profile file.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include "app/resource_ids.h"
+#include "pages/pointer/point_dlg_win32.h"
+#include "store/profile_store.h"
+#include "support/bmp_builder.h"
+#include "support/sim_fixture.h"
+#include "support/temp_folder.h"
+#include "ui/ht_button_win32.h"
+#include "ui/ui_fonts_win32.h"
+
+namespace {
+
+constexpr int kEnglish = 1;
+
+void Pump() {
+    MSG msg;
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&msg);
+        DispatchMessageW(&msg);
+    }
+}
+
+std::wstring TextOf(HWND window) {
+    wchar_t text[64] = {};
+    GetWindowTextW(window, text, 64);
+    return text;
+}
+
+CHTButton* ButtonOf(HWND window) { return static_cast<CHTButton*>(GetPropW(window, L"CHTButton")); }
+
+bool Shown(HWND window) { return (GetWindowLongW(window, GWL_STYLE) & WS_VISIBLE) != 0; }
+
+class PointDlgTest : public SimMouseTest {
+protected:
+    void SetUp() override {
+        // The slider's track and thumb, in the working folder as the skin would be.
+        folder.Write("UI1/point/SysMS_Thur00.bmp", Bytes(MakeBmp({312, 36, 24, 0, 40, 0, 0x404040})));
+        folder.Write("UI1/point/SysMS_Thur01.bmp", Bytes(MakeBmp({312, 36, 24, 0, 40, 0, 0xE04020})));
+        folder.Write("UI1/point/sliderbt.bmp", Bytes(MakeBmp({12, 36, 24, 0, 40, 0, 0xFFFFFF})));
+        folder.MakeFolder("Profile_en");
+        GetCurrentDirectoryW(MAX_PATH, previousFolder);
+        SetCurrentDirectoryW(folder.Wide().c_str());
+        CreateUiFonts();
+
+        const int dpi[kDpiLevelCount] = {400, 800, 1600, 3200, 4800};
+        std::copy(std::begin(dpi), std::end(dpi), profile.DPIValue);
+        profile.DPINum = 5;
+        profile.reportRate[0] = 125;
+        profile.reportRate[1] = 500;
+        profile.reportRate[2] = 1000;
+        profile.reportRateChoice = 2;
+        SaveProfile();
+
+        ASSERT_NE(host, nullptr);
+        sim.SetStage(0x12);  // the mouse is on level 3 at rate index 1
+        Connect(LinkState::Direct);
+        dlg.Open(host);
+        page = dlg.Window();
+        ASSERT_NE(page, nullptr);
+        Pump();
+    }
+    void TearDown() override { SetCurrentDirectoryW(previousFolder); }
+
+    // One stand-in main dialog for the suite: a visible top-level window takes Wine seconds to go.
+    static void SetUpTestSuite() {
+        host = CreateWindowExW(0, L"Static", L"host", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 1200, 728, nullptr,
+                               nullptr, GetModuleHandleW(nullptr), nullptr);
+    }
+    // Not destroyed: the process ends right after the suite, and that is quicker in Wine.
+
+    static std::string Bytes(const std::vector<uint8_t>& b) { return std::string(b.begin(), b.end()); }
+    void SaveProfile() { SaveProfileSettings(folder.Wide(), kEnglish, 0, profile); }
+    ProfileSettings Stored() const { return LoadProfileSettings(folder.Wide(), kEnglish, 0); }
+    std::string ProfileFile() const { return folder.Read("Profile_en/Profile1.ini"); }
+    HWND Item(int id) const { return GetDlgItem(page, id); }
+    HWND Box(int level) const { return Item(IDC_POINT_VALUE_FIRST + level); }
+
+    // The box's text selected and typed over key by key; no keys: the selection erased.
+    void Type(int level, const std::wstring& keys) {
+        HWND box = Box(level);
+        SetFocus(box);
+        SendMessageW(box, EM_SETSEL, 0, -1);
+        if (keys.empty()) SendMessageW(box, WM_CHAR, VK_BACK, 0);
+        for (wchar_t c : keys) SendMessageW(box, WM_CHAR, c, 0);
+        Pump();
+    }
+    void Click(HWND window) {
+        SendMessageW(window, BM_CLICK, 0, 0);
+        Pump();
+    }
+    void Drag(std::vector<int> xs) {
+        HWND slider = Item(IDC_POINT_DPI_SLIDER);
+        SendMessageW(slider, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(xs.front(), 18));
+        for (size_t i = 1; i < xs.size(); ++i) SendMessageW(slider, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(xs[i], 18));
+        SendMessageW(slider, WM_LBUTTONUP, 0, MAKELPARAM(xs.back(), 18));
+        Pump();
+    }
+    std::string Table(int level, std::vector<int> dpi, int count) const {
+        std::vector<uint8_t> r = {0x51, 0x40, uint8_t(level), uint8_t(level), uint8_t(level)};
+        for (int v : dpi) {
+            r.push_back(uint8_t(v & 0xFF));
+            r.push_back(uint8_t(v >> 8));
+        }
+        r.push_back(uint8_t(count));
+        r.resize(21, 0);
+        return "SET " + HexOf(r);
+    }
+
+    TempFolder folder;
+    wchar_t previousFolder[MAX_PATH] = {};
+    ProfileSettings profile;
+    PointDlg dlg{{profile, link, [this] { SaveProfile(); }, [] { return kEnglish; }}};
+    static inline HWND host = nullptr;
+    HWND page = nullptr;
+};
+
+TEST_F(PointDlgTest, OpeningBuildsThePageAndShowsTheMousesStage) {
+    RECT place{};
+    GetWindowRect(page, &place);
+    MapWindowPoints(HWND_DESKTOP, host, reinterpret_cast<POINT*>(&place), 2);
+    EXPECT_EQ(place.left, 108);
+    EXPECT_EQ(place.top, 54);
+    EXPECT_EQ(place.right - place.left, 1091);
+    EXPECT_EQ(place.bottom - place.top, 625);
+    EXPECT_TRUE(Shown(page));
+    EXPECT_EQ(GetParent(page), host);
+
+    EXPECT_EQ(TextOf(Box(0)), L"400");
+    EXPECT_EQ(TextOf(Box(4)), L"4800");
+    EXPECT_STREQ(ButtonOf(Item(IDC_POINT_RATE_FIRST))->Caption(), L"125HZ");
+    EXPECT_STREQ(ButtonOf(Item(IDC_POINT_RATE_LAST))->Caption(), L"1000HZ");
+    EXPECT_STREQ(ButtonOf(Item(IDC_POINT_DPI_COUNT))->Caption(), L"5");
+    // The read of the stage, after nothing was sent while building.
+    EXPECT_EQ(Log(), (std::vector<std::string>{"SET " + Padded("51 07", 21), "GET " + Padded("51 07", 21)}));
+    EXPECT_EQ(dlg.Logic()->CurrentDpiLevel(), 2);
+    EXPECT_EQ(ButtonOf(Item(IDC_POINT_RATE_FIRST + 1))->TextStyle, 4);  // the mouse's rate, highlighted
+    EXPECT_EQ(ButtonOf(Item(IDC_POINT_RATE_FIRST + 2))->TextStyle, 3);
+    EXPECT_EQ(Stored().reportRateChoice, 2);
+
+    RECT slider{};
+    GetWindowRect(Item(IDC_POINT_DPI_SLIDER), &slider);
+    EXPECT_EQ(slider.right - slider.left, 312);
+}
+
+TEST_F(PointDlgTest, TypedValuesFollowTheBoxRules) {
+    sim.ClearReports();
+    Type(1, L"30000");
+    EXPECT_EQ(TextOf(Box(1)), L"26000");
+    EXPECT_EQ(Stored().DPIValue[1], 26000);
+    ASSERT_FALSE(Log().empty());
+    EXPECT_EQ(Log().back(), Table(1, {400, 26000, 1600, 3200, 4800}, 5));
+
+    Type(3, L"0800");
+    EXPECT_EQ(TextOf(Box(3)), L"800");
+    EXPECT_EQ(Stored().DPIValue[3], 800);
+    EXPECT_EQ(dlg.Logic()->CurrentDpiLevel(), 3);
+
+    sim.ClearReports();
+    Type(0, L"");  // emptied
+    EXPECT_EQ(Stored().DPIValue[0], 0);
+    EXPECT_EQ(Log().back(), Table(0, {0, 26000, 1600, 800, 4800}, 5));
+}
+
+TEST_F(PointDlgTest, TheSliderDragsTheCurrentLevel) {
+    Type(4, L"20000");
+    sim.ClearReports();
+    Drag({400});  // the right end from a high value
+    EXPECT_EQ(TextOf(Box(4)), L"26000");
+    EXPECT_EQ(Stored().DPIValue[4], 26000);
+    EXPECT_EQ(Log().back(), Table(4, {400, 800, 1600, 3200, 26000}, 5));
+
+    sim.ClearReports();
+    Drag({0});  // the left end
+    EXPECT_EQ(TextOf(Box(4)), L"100");
+    EXPECT_EQ(Stored().DPIValue[4], 100);
+
+    sim.ClearReports();
+    Drag({305});  // from a low value the right end is ignored
+    EXPECT_EQ(TextOf(Box(4)), L"100");
+    EXPECT_TRUE(Log().empty());
+
+    Drag({100, 200, -30});  // the pointer leaves the slider to the left: the left end
+    EXPECT_EQ(TextOf(Box(4)), L"100");
+    EXPECT_EQ(Log().size(), 6u);  // two per position: the box's rule, then the slider's own
+    EXPECT_EQ(Log()[2], Table(4, {400, 800, 1600, 3200, 16800}, 5));
+}
+
+TEST_F(PointDlgTest, TheCountPopupChoosesTheLevelsInUse) {
+    dlg.ShowDeviceDpiState(4, 1);
+    sim.ClearReports();
+    Click(Item(IDC_POINT_DPI_COUNT));
+    HWND choice = dlg.DpiNumChoiceWindow();
+    ASSERT_NE(choice, nullptr);
+    EXPECT_TRUE(Shown(choice));
+    EXPECT_STREQ(ButtonOf(GetDlgItem(choice, IDC_DPINUM_FIRST + 2))->Caption(), L"3");
+
+    Click(GetDlgItem(choice, IDC_DPINUM_FIRST + 2));
+    EXPECT_FALSE(Shown(choice));
+    EXPECT_FALSE(Shown(Box(3)));
+    EXPECT_FALSE(Shown(Box(4)));
+    EXPECT_TRUE(Shown(Item(IDC_POINT_COVER_FIRST + 4)));
+    EXPECT_FALSE(Shown(Item(IDC_POINT_COVER_FIRST + 2)));
+    EXPECT_STREQ(ButtonOf(Item(IDC_POINT_DPI_COUNT))->Caption(), L"3");
+    EXPECT_EQ(Log(), std::vector<std::string>{Table(2, {400, 800, 1600, 3200, 4800}, 3)});
+    EXPECT_EQ(Stored().DPINum, 3);
+
+    Click(Item(IDC_POINT_DPI_COUNT));
+    SendMessageW(page, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(700, 500));  // the page's own surface
+    EXPECT_FALSE(Shown(choice));
+}
+
+TEST_F(PointDlgTest, TheResetsAndTheRateButtons) {
+    Type(0, L"1234");
+    sim.ClearReports();
+    Click(Item(IDC_POINT_RESET_DPI));
+    EXPECT_EQ(Log(), std::vector<std::string>{"SET 51 40 01 01 01 90 01 20 03 40 06 80 0C C0 12 05 00 00 00 00 00"});
+    EXPECT_EQ(TextOf(Box(0)), L"400");
+    EXPECT_EQ(Stored().DPIValue[0], 400);
+
+    sim.ClearReports();
+    const std::string before = ProfileFile();
+    Click(Item(IDC_POINT_RATE_FIRST + 2));
+    EXPECT_EQ(Log(), std::vector<std::string>{"SET " + Padded("51 41 02", 21)});
+    EXPECT_EQ(ProfileFile(), before);
+    EXPECT_EQ(ButtonOf(Item(IDC_POINT_RATE_FIRST + 2))->TextStyle, 4);
+
+    sim.ClearReports();
+    Click(Item(IDC_POINT_RESET_RATE));
+    EXPECT_EQ(Log(), std::vector<std::string>{"SET " + Padded("51 41 01", 21)});
+    EXPECT_EQ(Stored().reportRateChoice, 1);
+}
+
+TEST_F(PointDlgTest, AStageReportKeepsTheCaretsBoxAndItsText) {
+    SetFocus(Box(1));
+    Pump();
+    sim.ClearReports();
+    dlg.ShowDeviceDpiState(4, 0);
+    Pump();  // the hidden button's command arrives
+    EXPECT_EQ(dlg.Logic()->CurrentDpiLevel(), 4);
+    EXPECT_EQ(GetFocus(), Box(1));
+    EXPECT_EQ(ButtonOf(Item(IDC_POINT_RATE_FIRST))->TextStyle, 4);
+    EXPECT_TRUE(Log().empty());
+}
+
+TEST_F(PointDlgTest, AnotherProfileIsShownAfterASwitch) {
+    profile.DPIValue[0] = 1100;
+    profile.reportRate[0] = 250;
+    profile.DPINum = 2;
+    dlg.ReloadFromProfile();
+    EXPECT_EQ(TextOf(Box(0)), L"1100");
+    EXPECT_STREQ(ButtonOf(Item(IDC_POINT_RATE_FIRST))->Caption(), L"250HZ");
+    EXPECT_FALSE(Shown(Box(2)));
+    EXPECT_EQ(dlg.Logic()->CurrentDpiLevel(), 1);
+}
+
+}  // namespace
