@@ -14,6 +14,7 @@
 #include "app/shell_state_win32.h"
 #include "device/status_monitor.h"
 #include "device/status_transitions.h"
+#include "pages/pointer/point_page_instance_win32.h"
 #include "ui/ht_button_win32.h"
 #include "ui/skin_background_win32.h"
 #include "ui/skin_image_win32.h"
@@ -82,7 +83,6 @@ struct IndexDlgState {
     std::map<int, std::unique_ptr<CHTButton>> buttons;
     HWND pages[5] = {};
     // Floating windows other parts open; null until they exist.
-    HWND dpiNumChoice = nullptr;
     HWND insertType = nullptr;
     HWND colourEffect = nullptr;
     HWND profilePicker = nullptr;
@@ -179,7 +179,7 @@ void HideKeyPanels() { Hide(State().profilePicker); }
 
 void HideFloatingWindows() {
     IndexDlgState& state = State();
-    Hide(state.dpiNumChoice);
+    ThePointPage().HideDpiNumChoice();
     HideKeyPanels();
     Hide(state.insertType);
     Hide(state.colourEffect);
@@ -194,7 +194,7 @@ void ClosePages() {
     Hide(state.pages[static_cast<int>(PageId::Key)]);
     Hide(state.insertType);
     HideKeyPanels();
-    Hide(state.dpiNumChoice);
+    ThePointPage().HideDpiNumChoice();
     Program().pageShown = false;
     Trace(L"pages closed");
 }
@@ -283,7 +283,7 @@ void ApplyStatusReportMessage(const report::StatusReport& report) {
                 break;
             case StatusEffect::QueryLinkStatus: QueryLinkStatus(model.link); break;
             case StatusEffect::ShowDeviceDpiState:
-                // The pointer page shows the level and rate the mouse reports once it exists.
+                ThePointPage().ShowDeviceDpiState(outcome.dpiLevel, outcome.rateIndex);
                 break;
             case StatusEffect::RefreshBatteryIcon: RefreshBatteryIcon(); break;
         }
@@ -343,6 +343,8 @@ void CreatePages(HWND dialog) {
     // Each page is created once, shown and placed, and then hidden for the run. A page whose
     // module is not part of the program yet is simply absent.
     IndexDlgState& state = State();
+    ThePointPage().ShowPointPage(dialog);
+    state.pages[static_cast<int>(PageId::Pointer)] = ThePointPage().Window();
     for (HWND page : state.pages) {
         if (!page) continue;
         ShowWindow(page, SW_SHOW);
@@ -454,7 +456,7 @@ void OnNavigation(HWND dialog, int id) {
         case IDC_INDEX_NAV_KEY:
             OpenPage(dialog, id, PageId::Key,
                      {IDC_INDEX_NAV_MACRO, IDC_INDEX_NAV_LIGHT, IDC_INDEX_NAV_POINTER, IDC_INDEX_NAV_SYSSET});
-            Hide(state.dpiNumChoice);
+            ThePointPage().HideDpiNumChoice();
             HidePages({PageId::Pointer, PageId::Macro, PageId::System, PageId::Light});
             Hide(state.colourEffect);
             Hide(state.insertType);
@@ -465,13 +467,13 @@ void OnNavigation(HWND dialog, int id) {
             HideKeyPanels();
             Hide(state.insertType);
             Hide(state.colourEffect);
-            ReadDpiStageAndRate(Program().link);
+            ThePointPage().Open(dialog);  // the rows in use, then the mouse's stage and rate
             break;
         case IDC_INDEX_NAV_MACRO:
             OpenPage(dialog, id, PageId::Macro, {IDC_INDEX_NAV_KEY, IDC_INDEX_NAV_POINTER, IDC_INDEX_NAV_SYSSET});
             HidePages({PageId::Key, PageId::Pointer, PageId::System, PageId::Light});
             HideKeyPanels();
-            Hide(state.dpiNumChoice);
+            ThePointPage().HideDpiNumChoice();
             Hide(state.insertType);
             Hide(state.colourEffect);
             break;
@@ -487,7 +489,7 @@ void OnNavigation(HWND dialog, int id) {
             OpenPage(dialog, id, PageId::System, {IDC_INDEX_NAV_KEY, IDC_INDEX_NAV_MACRO, IDC_INDEX_NAV_POINTER});
             HidePages({PageId::Key, PageId::Macro, PageId::Pointer, PageId::Light});
             HideKeyPanels();
-            Hide(state.dpiNumChoice);
+            ThePointPage().HideDpiNumChoice();
             Hide(state.insertType);
             Hide(state.colourEffect);
             break;
@@ -560,7 +562,7 @@ INT_PTR OnLeftButtonDown(HWND dialog, LPARAM lParam) {
         PostMessageW(dialog, WM_NCLBUTTONUP, HTCAPTION, 0);
     }
     HideKeyPanels();
-    Hide(State().dpiNumChoice);
+    ThePointPage().HideDpiNumChoice();
     POINT cursor;
     GetCursorPos(&cursor);
     ScreenToClient(dialog, &cursor);

@@ -243,7 +243,10 @@ public:
     }
     void ShowLevelCover(int level, bool shown) override { Show(covers[level].Window(), shown); }
     void MarkLevel(int level, bool selected) override {
-        if (marks[level].Window()) marks[level].SetImage(owner_.images_->mark[level][selected ? 1 : 0]);
+        if (!marks[level].Window()) return;
+        marks[level].SetImage(owner_.images_->mark[level][selected ? 1 : 0]);
+        if (selected && level != markedLevel_) Trace(L"level " + std::to_wstring(level + 1));
+        if (selected) markedLevel_ = level;
     }
     void SetLevelCountCaption(const std::wstring& text) override {
         if (count.Window()) count.SetCaption(text.c_str(), kCountStyle, UiFonts().Text18);
@@ -259,6 +262,7 @@ public:
         button.SetImage(owner_.images_->rate[selected ? 1 : 0]);
         const std::wstring caption = button.Caption();  // SetCaption copies into the same buffer
         button.SetCaption(caption.c_str(), selected ? kRateStyleSelected : kRateStyleNormal, UiFonts().Caption20);
+        if (selected) Trace(L"rate " + std::to_wstring(index + 1) + L" " + caption);
     }
 
     void RepaintSlider() override {
@@ -279,8 +283,11 @@ private:
     static void Show(HWND window, bool shown) {
         if (window) ShowWindow(window, shown ? SW_SHOW : SW_HIDE);
     }
+    // What the page highlights, on the debugger channel.
+    static void Trace(const std::wstring& what) { OutputDebugStringW((L"PointDlg: " + what + L"\n").c_str()); }
 
     PointDlg& owner_;
+    int markedLevel_ = -1;
 };
 
 PointDlg::PointDlg(Services services)
