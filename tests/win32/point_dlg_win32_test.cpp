@@ -13,20 +13,13 @@
 #include "support/bmp_builder.h"
 #include "support/sim_fixture.h"
 #include "support/temp_folder.h"
+#include "support/test_window_win32.h"
 #include "ui/ht_button_win32.h"
 #include "ui/ui_fonts_win32.h"
 
 namespace {
 
 constexpr int kEnglish = 1;
-
-void Pump() {
-    MSG msg;
-    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-        TranslateMessage(&msg);
-        DispatchMessageW(&msg);
-    }
-}
 
 std::wstring TextOf(HWND window) {
     wchar_t text[64] = {};
@@ -43,7 +36,7 @@ protected:
     void SetUp() override {
         // The slider's track and thumb, in the working folder as the skin would be.
         folder.Write("UI1/point/SysMS_Thur00.bmp", Bytes(MakeBmp({312, 36, 24, 0, 40, 0, 0x404040})));
-        folder.Write("UI1/point/SysMS_Thur01.bmp", Bytes(MakeBmp({312, 36, 24, 0, 40, 0, 0xE04020})));
+        folder.Write("UI1/point/SysMS_Thur01.bmp", Bytes(MakeBmp({312, 36, 24, 0, 40, 0, 0x2040E0})));
         folder.Write("UI1/point/sliderbt.bmp", Bytes(MakeBmp({12, 36, 24, 0, 40, 0, 0xFFFFFF})));
         folder.MakeFolder("Profile_en");
         GetCurrentDirectoryW(MAX_PATH, previousFolder);
@@ -65,15 +58,12 @@ protected:
         dlg.Open(host);
         page = dlg.Window();
         ASSERT_NE(page, nullptr);
-        Pump();
+        PumpMessages();
     }
     void TearDown() override { SetCurrentDirectoryW(previousFolder); }
 
     // One stand-in main dialog for the suite: a visible top-level window takes Wine seconds to go.
-    static void SetUpTestSuite() {
-        host = CreateWindowExW(0, L"Static", L"host", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 1200, 728, nullptr,
-                               nullptr, GetModuleHandleW(nullptr), nullptr);
-    }
+    static void SetUpTestSuite() { host = (new TestWindow(1200, 728))->hwnd; }
     // Not destroyed: the process ends right after the suite, and that is quicker in Wine.
 
     static std::string Bytes(const std::vector<uint8_t>& b) { return std::string(b.begin(), b.end()); }
@@ -90,18 +80,18 @@ protected:
         SendMessageW(box, EM_SETSEL, 0, -1);
         if (keys.empty()) SendMessageW(box, WM_CHAR, VK_BACK, 0);
         for (wchar_t c : keys) SendMessageW(box, WM_CHAR, c, 0);
-        Pump();
+        PumpMessages();
     }
     void Click(HWND window) {
         SendMessageW(window, BM_CLICK, 0, 0);
-        Pump();
+        PumpMessages();
     }
     void Drag(std::vector<int> xs) {
         HWND slider = Item(IDC_POINT_DPI_SLIDER);
         SendMessageW(slider, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(xs.front(), 18));
         for (size_t i = 1; i < xs.size(); ++i) SendMessageW(slider, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(xs[i], 18));
         SendMessageW(slider, WM_LBUTTONUP, 0, MAKELPARAM(xs.back(), 18));
-        Pump();
+        PumpMessages();
     }
     std::string Table(int level, std::vector<int> dpi, int count) const {
         std::vector<uint8_t> r = {0x51, 0x40, uint8_t(level), uint8_t(level), uint8_t(level)};
@@ -177,6 +167,11 @@ TEST_F(PointDlgTest, TheSliderDragsTheCurrentLevel) {
     EXPECT_EQ(Stored().DPIValue[4], 26000);
     EXPECT_EQ(Log().back(), Table(4, {400, 800, 1600, 3200, 26000}, 5));
 
+    // Filled up to the thumb at the right end of the track.
+    const ClientPixels drawn = ReadClient(Item(IDC_POINT_DPI_SLIDER));
+    EXPECT_EQ(drawn.At(150, 18), RGB(0x20, 0x40, 0xE0));
+    EXPECT_EQ(drawn.At(305, 18), RGB(0xFF, 0xFF, 0xFF));
+
     sim.ClearReports();
     Drag({0});  // the left end
     EXPECT_EQ(TextOf(Box(4)), L"100");
@@ -240,10 +235,10 @@ TEST_F(PointDlgTest, TheResetsAndTheRateButtons) {
 
 TEST_F(PointDlgTest, AStageReportKeepsTheCaretsBoxAndItsText) {
     SetFocus(Box(1));
-    Pump();
+    PumpMessages();
     sim.ClearReports();
     dlg.ShowDeviceDpiState(4, 0);
-    Pump();  // the hidden button's command arrives
+    PumpMessages();  // the hidden button's command arrives
     EXPECT_EQ(dlg.Logic()->CurrentDpiLevel(), 4);
     EXPECT_EQ(GetFocus(), Box(1));
     EXPECT_EQ(ButtonOf(Item(IDC_POINT_RATE_FIRST))->TextStyle, 4);
