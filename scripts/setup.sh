@@ -10,7 +10,7 @@ PACKAGES=(
   wine wine32:i386
   xvfb xauth xdotool x11-apps x11-utils imagemagick fonts-wqy-microhei fonts-dejavu-core
   python3 python3-pil
-  procps psmisc
+  procps psmisc bc
 )
 
 missing=()

@@ -1,7 +1,10 @@
 #include "device/sim_control.h"
 
+#include <sys/stat.h>
+
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <sstream>
 
 #include "store/ini_file.h"
@@ -13,7 +16,7 @@ namespace {
 const wchar_t kIniFile[] = L"sim-mouse.ini";
 const wchar_t kInboxFile[] = L"sim-inbox.txt";
 const wchar_t kLogFile[] = L"sim-reports.log";
-constexpr int kPollMs = 200;
+constexpr int kPollMs = 250;
 
 std::FILE* OpenFile(const std::wstring& path, const char* mode) {
 #ifdef _WIN32
@@ -43,6 +46,21 @@ std::vector<uint8_t> ParseHexLine(const std::string& line) {
     }
     return bytes;
 }
+
+// Size and modification time: the files are read again only when these change, so the watcher
+// costs next to nothing while nobody touches them.
+FileStamp StampOf(const std::wstring& path) {
+#ifdef _WIN32
+    struct _stat64 st;
+    if (_wstat64(path.c_str(), &st) != 0) return {};
+#else
+    struct stat st;
+    if (stat(WideToUtf8(path).c_str(), &st) != 0) return {};
+#endif
+    return {true, static_cast<long long>(st.st_size), static_cast<long long>(st.st_mtime)};
+}
+
+bool RecentlyStamped(const FileStamp& stamp) { return stamp.exists && std::time(nullptr) - stamp.modified < 2; }
 
 bool HasMouse(const std::wstring& devices) { return devices == L"cable" || devices == L"both"; }
 bool HasReceiver(const std::wstring& devices) { return devices == L"receiver" || devices == L"both"; }
@@ -108,6 +126,19 @@ void SimControl::Stop() {
 
 void SimControl::Poll() {
     const std::wstring iniPath = JoinPath(folder_, kIniFile);
+    FileStamp iniStamp = StampOf(iniPath);
+    FileStamp inboxStamp = StampOf(JoinPath(folder_, kInboxFile));
+    // A stamp can stay the same within one second of the clock, so an unchanged stamp is trusted
+    // only when it is older than that.
+    bool iniSettled = haveIni_ && iniStamp == iniStamp_ && !RecentlyStamped(iniStamp);
+    bool inboxSettled = inboxStamp == inboxStamp_ && !RecentlyStamped(inboxStamp);
+    iniStamp_ = iniStamp;
+    inboxStamp_ = inboxStamp;
+    if (!iniSettled) PollIni(iniPath);
+    if (!inboxSettled) ReadInbox();
+}
+
+void SimControl::PollIni(const std::wstring& iniPath) {
     std::string text = ReadWholeFile(iniPath).bytes;
     if (!haveIni_ || text != lastIni_) {
         bool first = !haveIni_;
@@ -115,7 +146,6 @@ void SimControl::Poll() {
         lastIni_ = text;
         Apply(ParseSimSettings(iniPath), first);
     }
-    ReadInbox();
 }
 
 void SimControl::Apply(const SimSettings& s, bool first) {

@@ -15,6 +15,13 @@
 
 #include "device/simulated_mouse.h"
 
+struct FileStamp {
+    bool exists = false;
+    long long size = 0;
+    long long modified = 0;  // seconds
+    bool operator==(const FileStamp& o) const { return exists == o.exists && size == o.size && modified == o.modified; }
+};
+
 struct SimSettings {
     std::wstring devices = L"cable";
     bool linked = true;
@@ -44,6 +51,7 @@ public:
     void Poll();
 
 private:
+    void PollIni(const std::wstring& iniPath);
     void Apply(const SimSettings& settings, bool first);
     void AppendLog(const SimulatedMouse::RecordedReport& report);
     void ReadInbox();
@@ -52,6 +60,8 @@ private:
     std::wstring folder_;
     std::function<void()> onDevicesChanged_;
     std::string lastIni_;
+    FileStamp iniStamp_;
+    FileStamp inboxStamp_;
     bool haveIni_ = false;
     SimSettings current_;
     size_t inboxOffset_ = 0;

@@ -4,7 +4,7 @@
 
 namespace {
 // A read waits this long before the loop looks again at which channel is current.
-constexpr int kReadWaitMs = 250;
+constexpr int kReadWaitMs = 1000;
 // With no usable channel the thread sleeps until a rescan brings one (or this long passes).
 constexpr int kNoChannelWaitMs = 1000;
 }  // namespace
