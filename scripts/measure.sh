@@ -22,7 +22,14 @@ cd "$WORK"
 HZ=$(getconf CLK_TCK)
 
 ticks() { awk '{print $14 + $15}' "/proc/$1/stat" 2>/dev/null || echo 0; }
-server_pid() { pgrep -u "$(id -u)" -f wineserver | head -1; }
+# The wineserver of our prefix works in a folder named server-<device>-<inode> of the prefix.
+server_pid() {
+  local name; name=$(printf 'server-%x-%x' $(stat -c '%d %i' "$WINEPREFIX"))
+  local pid
+  for pid in $(pgrep -f wineserver); do
+    [[ "$(readlink "/proc/$pid/cwd")" == */"$name" ]] && { echo "$pid"; return; }
+  done
+}
 # The Windows process: wine execs into the preloader under the same pid.
 start_program() {  # start_program EXE TITLE; sets PID and SHOWN_AFTER (seconds to the shown window)
   local t0; t0=$(date +%s.%N)
@@ -33,9 +40,10 @@ start_program() {  # start_program EXE TITLE; sets PID and SHOWN_AFTER (seconds 
 }
 stop_program() { kill "$PID" 2>/dev/null || true; wait "$PID" 2>/dev/null || true; PID=""; sleep 1; }
 
-idle() {  # idle LABEL sim-settings...
+idle() {  # LABEL=… idle EXE sim-settings...
+  local exe=$1; shift
   printf '[Sim]\n%s\n' "$@" > sim-mouse.ini
-  start_program Velmora_driver_sim.exe '^Velmora_driver$'
+  start_program "$exe" '^Velmora_driver$'
   sleep 3
   local server; server=$(server_pid)
   local p0 s0 p1 s1
@@ -46,9 +54,10 @@ idle() {  # idle LABEL sim-settings...
   echo "idle $LABEL: program $(echo "scale=3; 100 * ($p1 - $p0) / $HZ / $IDLE" | bc)% of one core, wineserver $(echo "scale=3; 100 * ($s1 - $s0) / $HZ / $IDLE" | bc)% over ${IDLE} s"
 }
 
-LABEL="no device" idle devices=none
-LABEL="linked mouse (receiver)" idle devices=receiver linked=1
-LABEL="mouse on the cable" idle devices=cable
+LABEL="no device, Velmora_driver.exe" idle Velmora_driver.exe
+LABEL="no device, sim" idle Velmora_driver_sim.exe devices=none
+LABEL="linked mouse (receiver), sim" idle Velmora_driver_sim.exe devices=receiver linked=1
+LABEL="mouse on the cable, sim" idle Velmora_driver_sim.exe devices=cable
 
 program=(); minimal=()
 for _ in $(seq "$STARTS"); do

@@ -16,7 +16,7 @@ namespace {
 const wchar_t kIniFile[] = L"sim-mouse.ini";
 const wchar_t kInboxFile[] = L"sim-inbox.txt";
 const wchar_t kLogFile[] = L"sim-reports.log";
-constexpr int kPollMs = 250;
+constexpr int kPollMs = 500;
 
 std::FILE* OpenFile(const std::wstring& path, const char* mode) {
 #ifdef _WIN32
