@@ -25,7 +25,7 @@ def draw_chrome(img):
     look.text(img, (600, 23), "VELMORA", 20, look.TEXT, anchor="mm", kind="display", spacing=5)
     look.rounded(img, (591, 35, 609, 37), 1, fill=look.ACCENT)
     lx, ly, lw, lh = L.MAIN_LINK
-    look.text(img, (600, ly + lh / 2 + 0.5), "velmora.com", 10, look.TEXT_FAINT, anchor="mm")
+    look.text(img, (600, ly + lh / 2 + 0.5), "velmora.example", 10, look.TEXT_FAINT, anchor="mm")
     # Separator between the indicators and the brand, and before the window buttons.
     look.line(img, [(1105.5, 17), (1105.5, 37)], look.LINE, 1)
 
