@@ -1,11 +1,11 @@
 #include "ui/ui_fonts_win32.h"
 
-#include "ui/ui_font_specs.h"
+#include "ui/ui_font_metrics.h"
 
 namespace {
 
-HFONT MakeFont(const ui_fonts::Spec& spec) {
-    return CreateFontW(spec.height, 0, 0, 0, spec.weight, FALSE, FALSE, FALSE, 0 /* ANSI_CHARSET */,
+HFONT MakeFont(const ui_fonts::FontMetrics& metrics) {
+    return CreateFontW(metrics.height, 0, 0, 0, metrics.weight, FALSE, FALSE, FALSE, 0 /* ANSI_CHARSET */,
                        OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH,
                        ui_fonts::kFace);
 }

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-struct BmpSpec {
+struct BmpShape {
     int32_t width = 4;
     int32_t height = 3;        // negative: top-down rows
     uint16_t bitCount = 24;
@@ -18,7 +18,7 @@ inline void PutLe(std::vector<uint8_t>& out, size_t at, uint32_t value, int byte
     for (int i = 0; i < bytes; ++i) out[at + i] = static_cast<uint8_t>(value >> (8 * i));
 }
 
-inline std::vector<uint8_t> MakeBmp(const BmpSpec& s) {
+inline std::vector<uint8_t> MakeBmp(const BmpShape& s) {
     const bool fields = s.compression == 3;
     const size_t masks = fields && s.infoBytes == 40 ? 12 : 0;
     const size_t table = s.paletteEntries * 4;

@@ -12,7 +12,7 @@ namespace {
 std::optional<BmpImage> Parse(const std::vector<uint8_t>& bytes) { return ParseBmp(bytes.data(), bytes.size()); }
 
 TEST(BmpImage, ReadsTheSizeAndRowsOfEachAcceptedKind) {
-    struct Case { BmpSpec spec; size_t palette; };
+    struct Case { BmpShape shape; size_t palette; };
     const Case cases[] = {
         {{5, 3, 24}, 0},
         {{5, -3, 24}, 0},                       // top-down
@@ -25,14 +25,14 @@ TEST(BmpImage, ReadsTheSizeAndRowsOfEachAcceptedKind) {
         {{33, 2, 1, 0, 40, 2}, 2},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.spec.bitCount << " bits, header " << c.spec.infoBytes);
-        const std::vector<uint8_t> file = MakeBmp(c.spec);
+        SCOPED_TRACE(testing::Message() << c.shape.bitCount << " bits, header " << c.shape.infoBytes);
+        const std::vector<uint8_t> file = MakeBmp(c.shape);
         std::optional<BmpImage> image = Parse(file);
         ASSERT_TRUE(image);
-        EXPECT_EQ(image->width, c.spec.width);
-        EXPECT_EQ(image->height, c.spec.height);
+        EXPECT_EQ(image->width, c.shape.width);
+        EXPECT_EQ(image->height, c.shape.height);
         EXPECT_EQ(image->palette.size(), c.palette);
-        EXPECT_EQ(image->bitFields, c.spec.compression == 3);
+        EXPECT_EQ(image->bitFields, c.shape.compression == 3);
         EXPECT_EQ(image->pixelOffset + image->pixelBytes, file.size());
     }
 }

@@ -49,19 +49,19 @@ protected:
 };
 
 TEST_F(SkinFiles, AGoodImageLoadsAtItsOwnSizeWithItsPixels) {
-    struct Case { BmpSpec spec; COLORREF colour; };
+    struct Case { BmpShape shape; COLORREF colour; };
     const Case cases[] = {
         {{30, 12, 24, 0, 40, 0, 0x3366CC}, RGB(0x33, 0x66, 0xCC)},
         {{30, -12, 32, 0, 40, 0, 0x112233}, RGB(0x11, 0x22, 0x33)},
         {{30, 12, 8, 0, 40, 256, 0xAA5500}, RGB(0xAA, 0x55, 0x00)},
     };
     for (const Case& c : cases) {
-        HBITMAP image = LoadSkinImage(Write(L"good.bmp", MakeBmp(c.spec)));
-        ASSERT_NE(image, nullptr) << c.spec.bitCount;
+        HBITMAP image = LoadSkinImage(Write(L"good.bmp", MakeBmp(c.shape)));
+        ASSERT_NE(image, nullptr) << c.shape.bitCount;
         const SIZE size = BitmapSize(image);
         EXPECT_EQ(size.cx, 30);
         EXPECT_EQ(size.cy, 12);
-        EXPECT_EQ(PixelOf(image, 5, 5), c.colour) << c.spec.bitCount;
+        EXPECT_EQ(PixelOf(image, 5, 5), c.colour) << c.shape.bitCount;
         DeleteObject(image);
     }
 }

@@ -4,15 +4,15 @@
 
 namespace ui_fonts {
 
-struct Spec {
+struct FontMetrics {
     int height;
     int weight;
 };
 
 constexpr wchar_t kFace[] = L"微软雅黑";
-constexpr Spec kLabel18{18, 0};
-constexpr Spec kCaption20{20, 0};
-constexpr Spec kText18{18, 0};
-constexpr Spec kSmall15{15, 500};
+constexpr FontMetrics kLabel18{18, 0};
+constexpr FontMetrics kCaption20{20, 0};
+constexpr FontMetrics kText18{18, 0};
+constexpr FontMetrics kSmall15{15, 500};
 
 }  // namespace ui_fonts
