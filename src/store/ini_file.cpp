@@ -49,11 +49,28 @@ bool KeyOf(const std::wstring& line, std::wstring& key) {
     return !key.empty() && key.front() != L'[';
 }
 
-std::wstring OneLine(const std::wstring& value) {
-    std::wstring out = value;
-    for (wchar_t& c : out)
+bool IsQuote(wchar_t c) { return c == L'"' || c == L'\''; }
+
+// The value part of a key line as a profile-string read gives it: blanks around it removed, then
+// one pair of matching quotes around it removed.
+std::wstring StoredValue(const std::wstring& raw) {
+    std::wstring value = Trim(raw);
+    if (value.size() >= 2 && IsQuote(value.front()) && value.back() == value.front())
+        value = value.substr(1, value.size() - 2);
+    return value;
+}
+
+// The text written for a value, so that StoredValue gives the value back: line breaks would start
+// new lines in the file and become spaces; a value with blanks at an end, or that a reader would
+// take as quoted, is put in double quotes.
+std::wstring ValueForFile(const std::wstring& value) {
+    std::wstring text = value;
+    for (wchar_t& c : text)
         if (c == L'\r' || c == L'\n') c = L' ';
-    return out;
+    const bool needsQuotes =
+        !text.empty() && (IsBlank(text.front()) || IsBlank(text.back()) ||
+                          (text.size() >= 2 && IsQuote(text.front()) && text.back() == text.front()));
+    return needsQuotes ? L'"' + text + L'"' : text;
 }
 
 }  // namespace
@@ -119,7 +136,7 @@ std::wstring IniFile::GetString(const std::wstring& section, const std::wstring&
     const size_t line = FindKey(body, key);
     if (line == npos) return {};
     const std::wstring& text = lines_[line].text;
-    return CutToCharacters(Trim(text.substr(text.find(L'=') + 1)), maxLength);
+    return CutToCharacters(StoredValue(text.substr(text.find(L'=') + 1)), maxLength);
 }
 
 int IniFile::GetInt(const std::wstring& section, const std::wstring& key) const {
@@ -138,7 +155,7 @@ std::wstring IniFile::NewLineEnd() const {
 }
 
 void IniFile::SetString(const std::wstring& section, const std::wstring& key, const std::wstring& value) {
-    const std::wstring text = OneLine(value);
+    const std::wstring text = ValueForFile(value);
     size_t body = FindSection(section);
     if (body != npos) {
         const size_t line = FindKey(body, key);
@@ -147,7 +164,7 @@ void IniFile::SetString(const std::wstring& section, const std::wstring& key, co
             // Keep the key as the file spells it and the blanks after "=".
             size_t valueStart = current.find(L'=') + 1;
             while (valueStart < current.size() && IsBlank(current[valueStart])) ++valueStart;
-            if (Trim(current.substr(valueStart)) == text) return;
+            if (StoredValue(current.substr(valueStart)) == StoredValue(text)) return;
             current = current.substr(0, valueStart) + text;
             changed_ = true;
             return;

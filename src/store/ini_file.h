@@ -16,8 +16,8 @@ public:
     // An empty document that is saved to `path`.
     explicit IniFile(std::wstring path = {});
 
-    // The value of section/key with surrounding blanks removed, at most `maxLength` characters;
-    // empty when the file, the section or the key is missing.
+    // The value of section/key with surrounding blanks and one pair of surrounding quotes removed,
+    // at most `maxLength` characters; empty when the file, the section or the key is missing.
     std::wstring GetString(const std::wstring& section, const std::wstring& key,
                            size_t maxLength = kValueLength) const;
     // The leading decimal number of GetString ("12x" -> 12, "abc" -> 0, "-1" -> -1).
@@ -26,7 +26,8 @@ public:
 
     // Replaces the value in place, or appends the key to the end of its section, or appends the
     // section to the end of the file. Line breaks in a value would start new lines in the file and
-    // are turned into spaces.
+    // are turned into spaces; a value with blanks at an end or in quotes is written in quotes, so
+    // that it reads back as it was given.
     void SetString(const std::wstring& section, const std::wstring& key, const std::wstring& value);
     void SetInt(const std::wstring& section, const std::wstring& key, int value);
 

@@ -108,6 +108,27 @@ TEST_F(IniFileTest, AValueCannotStartNewLinesInTheFile) {
     EXPECT_EQ(back.GetString(L"KeyFunc", L"key1", 100), L"a  [KeyFunc]  key2=b");
 }
 
+TEST_F(IniFileTest, QuotesAndOuterBlanksReadLikeAProfileStringAndSurviveAWrite) {
+    dir.Write("q.ini", "[S]\nspaced=\"Firmware \"\nsingle='x'\nodd=\"x\nmixed=\"x'\n");
+    const IniFile read = IniFile::Load(File("q.ini"));
+    EXPECT_EQ(read.GetString(L"S", L"spaced"), L"Firmware ");
+    EXPECT_EQ(read.GetString(L"S", L"single"), L"x");
+    EXPECT_EQ(read.GetString(L"S", L"odd"), L"\"x");
+    EXPECT_EQ(read.GetString(L"S", L"mixed"), L"\"x'");
+
+    const std::wstring values[] = {L" lead", L"trail ", L"\"quoted\"", L"'a'", L"\"", L"''", L"Ctrl+'", L"a\"b"};
+    IniFile ini(File("r.ini"));
+    for (size_t i = 0; i < std::size(values); ++i) ini.SetString(L"S", L"k" + std::to_wstring(i), values[i]);
+    ASSERT_TRUE(ini.Save());
+    const IniFile back = IniFile::Load(File("r.ini"));
+    for (size_t i = 0; i < std::size(values); ++i) {
+        EXPECT_EQ(back.GetString(L"S", L"k" + std::to_wstring(i)), values[i]);
+        IniFile again = IniFile::Load(File("r.ini"));
+        again.SetString(L"S", L"k" + std::to_wstring(i), values[i]);
+        EXPECT_FALSE(again.Changed()) << i;
+    }
+}
+
 TEST_F(IniFileTest, AFileThatIsNotTextIsKeptAsideBeforeItIsReplaced) {
     const std::string binary("\x01\x02\0\x03junk", 8);
     dir.Write("bad.ini", binary);
