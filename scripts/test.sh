@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds every build and runs every test: native, native under ASan + UBSan, and the 32-bit
-# Windows build under Wine (unit suites, Win32-layer tests, end-to-end tests).
+# Builds every build and runs every test: native, native under ASan + UBSan, bounded fuzzing runs
+# (clang, libFuzzer), and the 32-bit Windows build under Wine (unit suites, Win32-layer tests,
+# end-to-end tests).
 set -uo pipefail
 cd "$(dirname "$0")/.."
 ROOT=$PWD
@@ -9,6 +10,7 @@ JOBS=$(nproc)
 
 scripts/setup.sh || { echo "setup failed"; exit 1; }
 source scripts/lib/wine-session.sh
+source scripts/lib/fuzz.sh
 trap wine_session_stop EXIT
 
 declare -a SUMMARY=()
@@ -36,6 +38,10 @@ step "native tests" ctest --test-dir "$BUILD/native" --output-on-failure -j "$JO
 step "sanitizer build" configure_build "$BUILD/asan" -DVELMORA_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
 step "sanitizer tests" env ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir "$BUILD/asan" --output-on-failure -j "$JOBS" --timeout 300
+step "fuzz build" fuzz_build "$BUILD/fuzz"
+for target in "${FUZZ_TARGETS[@]}"; do
+  step "fuzz $target" fuzz_run "$BUILD/fuzz" "$target"
+done
 step "windows build" configure_build "$BUILD/win" \
   -DCMAKE_TOOLCHAIN_FILE="$ROOT/cmake/toolchain-i686-mingw.cmake" -DVELMORA_DIST_DIR="$ROOT/dist"
 step "wine session" wine_session_start "$BUILD"

@@ -60,11 +60,11 @@ std::wstring StoredValue(const std::wstring& raw) {
     return value;
 }
 
-// The text written for a value, so that StoredValue gives the value back: line breaks would start
-// new lines in the file and become spaces; a value with blanks at an end, or that a reader would
-// take as quoted, is put in double quotes.
+// The text written for a value, so that StoredValue gives the value back: a value ends at a NUL
+// character, as a C string does; line breaks would start new lines in the file and become spaces;
+// a value with blanks at an end, or that a reader would take as quoted, is put in double quotes.
 std::wstring ValueForFile(const std::wstring& value) {
-    std::wstring text = value;
+    std::wstring text = value.substr(0, value.find(L'\0'));
     for (wchar_t& c : text)
         if (c == L'\r' || c == L'\n') c = L' ';
     const bool needsQuotes =
@@ -85,9 +85,14 @@ IniFile IniFile::Load(const std::wstring& path) {
         ini.unreadable_ = true;
         return ini;
     }
-    const DecodedText decoded = DecodeTextFile(file.bytes);
+    return FromBytes(file.bytes, path);
+}
+
+IniFile IniFile::FromBytes(const std::string& bytes, std::wstring path) {
+    IniFile ini(std::move(path));
+    const DecodedText decoded = DecodeTextFile(bytes);
     if (!decoded.readable) {
-        ini.unreadable_ = !file.bytes.empty();
+        ini.unreadable_ = !bytes.empty();
         return ini;
     }
     ini.encoding_ = static_cast<int>(decoded.encoding);
@@ -199,12 +204,14 @@ std::wstring IniFile::Text() const {
     return text;
 }
 
+std::string IniFile::Bytes() const { return EncodeTextFile(Text(), static_cast<TextEncoding>(encoding_)); }
+
 bool IniFile::Save() {
     if (!changed_) return true;
     if (unreadable_) {
         if (!KeepUnreadableCopy(path_)) return false;
     }
-    if (!WriteFileAtomically(path_, EncodeTextFile(Text(), static_cast<TextEncoding>(encoding_)))) return false;
+    if (!WriteFileAtomically(path_, Bytes())) return false;
     changed_ = false;
     unreadable_ = false;
     return true;

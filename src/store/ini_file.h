@@ -13,6 +13,8 @@ public:
 
     // Reads the file at `path`; a missing file is an empty document (created by the first save).
     static IniFile Load(const std::wstring& path);
+    // A document from a file's bytes, saved to `path`.
+    static IniFile FromBytes(const std::string& bytes, std::wstring path = {});
     // An empty document that is saved to `path`.
     explicit IniFile(std::wstring path = {});
 
@@ -25,9 +27,9 @@ public:
     bool HasKey(const std::wstring& section, const std::wstring& key) const;
 
     // Replaces the value in place, or appends the key to the end of its section, or appends the
-    // section to the end of the file. Line breaks in a value would start new lines in the file and
-    // are turned into spaces; a value with blanks at an end or in quotes is written in quotes, so
-    // that it reads back as it was given.
+    // section to the end of the file. A value ends at a NUL character; line breaks in it would
+    // start new lines in the file and are turned into spaces; a value with blanks at an end or in
+    // quotes is written in quotes, so that it reads back as it was given.
     void SetString(const std::wstring& section, const std::wstring& key, const std::wstring& value);
     void SetInt(const std::wstring& section, const std::wstring& key, int value);
 
@@ -39,8 +41,9 @@ public:
     bool Changed() const { return changed_; }
     bool WasUnreadable() const { return unreadable_; }
     const std::wstring& Path() const { return path_; }
-    // The whole document as text, the way Save would write it (before encoding).
+    // The whole document as text, and as the bytes Save writes (in the form the file had).
     std::wstring Text() const;
+    std::string Bytes() const;
 
 private:
     enum class LineKind { Other, Section, Key };  // Other: blank, comment or anything unknown

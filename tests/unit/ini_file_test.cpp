@@ -102,10 +102,12 @@ TEST_F(IniFileTest, AUtf16FileStaysUtf16AndKeepsItsLineEnds) {
 TEST_F(IniFileTest, AValueCannotStartNewLinesInTheFile) {
     IniFile ini(File("n.ini"));
     ini.SetString(L"KeyFunc", L"key1", L"a\r\n[KeyFunc]\r\nkey2=b");
+    ini.SetString(L"KeyFunc", L"key3", std::wstring(L"c\0d", 3));  // a C string ends at NUL
     ASSERT_TRUE(ini.Save());
     const IniFile back = IniFile::Load(File("n.ini"));
     EXPECT_EQ(back.GetString(L"KeyFunc", L"key2"), L"");
     EXPECT_EQ(back.GetString(L"KeyFunc", L"key1", 100), L"a  [KeyFunc]  key2=b");
+    EXPECT_EQ(back.GetString(L"KeyFunc", L"key3"), L"c");
 }
 
 TEST_F(IniFileTest, QuotesAndOuterBlanksReadLikeAProfileStringAndSurviveAWrite) {

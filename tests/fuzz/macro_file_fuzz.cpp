@@ -1,0 +1,39 @@
+// Any bytes as a macro file: loading never crashes or runs away, and what loads saves and loads
+// back the same.
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "store/macro_files.h"
+
+namespace {
+
+// A broken promise is a finding: say which one, then stop like a crash.
+void Require(bool condition, int line) {
+    if (condition) return;
+    std::fprintf(stderr, "promise broken at %s:%d\n", __FILE__, line);
+    std::abort();
+}
+#define REQUIRE(condition) Require((condition), __LINE__)
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const std::string bytes(reinterpret_cast<const char*>(data), size);
+    MacroLibrary library;
+    if (!MacroLibraryFromJson(bytes, library)) {
+        REQUIRE(library.entries.empty());
+        return 0;
+    }
+    REQUIRE(library.number == static_cast<int>(library.entries.size()));
+    for (const MacroEntry& entry : library.entries) REQUIRE(entry.macrokeynum == static_cast<int>(entry.events.size()));
+
+    // Saving cuts texts and writes numbers in one form; after that the file is a fixed point.
+    const std::string saved = MacroLibraryToJson(library);
+    MacroLibrary reloaded;
+    REQUIRE(MacroLibraryFromJson(saved, reloaded));
+    REQUIRE(reloaded.entries.size() == library.entries.size());
+    REQUIRE(MacroLibraryToJson(reloaded) == saved);
+    return 0;
+}
