@@ -5,8 +5,8 @@
 #include "store/read_write_ini.h"
 #include "support/temp_folder.h"
 
-class StoreTest : public ::testing::Test {
-protected:
+// The records and their store; fixtures that need more (a simulated mouse) add it beside.
+struct StoreRecords {
     TempFolder dir;
     AppConfig config;
     LanguageTables words;
@@ -14,3 +14,5 @@ protected:
     MacroLibrary macros;
     CReadWrite_ini store{dir.Wide(), config, words, profile, macros};
 };
+
+class StoreTest : public ::testing::Test, protected StoreRecords {};

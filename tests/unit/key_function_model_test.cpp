@@ -7,7 +7,7 @@
 #include "pages/keys/key_function_model.h"
 #include "store/profile_store.h"
 #include "support/sim_fixture.h"
-#include "support/temp_folder.h"
+#include "support/store_fixture.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ const char* const kEnglishWords =
     "[MouseDefault]\r\n"
     "IDS_MD_word3=Middle click\r\n";
 
-class KeyFunctionModelTest : public SimMouseTest {
+class KeyFunctionModelTest : public SimMouseTest, protected StoreRecords {
 protected:
     void SetUp() override {
         dir.Write("lang/Lang_en.ini", kEnglishWords);
@@ -45,12 +45,6 @@ protected:
     ProfileSettings Saved() const { return LoadProfileSettings(dir.Wide(), config.language, config.currprofile); }
     bool SavedAnything() const { return dir.Exists("Profile_en/Profile2.ini") || dir.Exists("Profile_zh/Profile2.ini"); }
 
-    TempFolder dir;
-    AppConfig config;
-    LanguageTables words;
-    ProfileSettings profile;
-    MacroLibrary macros;
-    CReadWrite_ini store{dir.Wide(), config, words, profile, macros};
     KeyFunctionModel model{profile, config, words, macros, link, store};
     std::vector<std::pair<int, std::wstring>> shown;
 };

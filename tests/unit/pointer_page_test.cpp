@@ -5,6 +5,7 @@
 
 #include "pages/pointer/pointer_page.h"
 #include "store/profile_store.h"
+#include "support/dpi_table_report.h"
 #include "support/sim_fixture.h"
 #include "support/temp_folder.h"
 
@@ -97,16 +98,7 @@ protected:
     }
 
     // The DPI table report for the given level, values and count.
-    static std::string Table(int level, std::vector<int> dpi, int count) {
-        std::vector<uint8_t> r = {0x51, 0x40, uint8_t(level), uint8_t(level), uint8_t(level)};
-        for (int v : dpi) {
-            r.push_back(uint8_t(v & 0xFF));
-            r.push_back(uint8_t(v >> 8));
-        }
-        r.push_back(uint8_t(count));
-        r.resize(21, 0);
-        return "SET " + HexOf(r);
-    }
+    static std::string Table(int level, std::vector<int> dpi, int count) { return DpiTableLine(level, dpi, count); }
 
     std::vector<int> SavedDpi(size_t save) const {
         return std::vector<int>(std::begin(saves[save].DPIValue), std::end(saves[save].DPIValue));

@@ -11,6 +11,7 @@
 #include "pages/pointer/point_dlg_win32.h"
 #include "store/profile_store.h"
 #include "support/bmp_builder.h"
+#include "support/dpi_table_report.h"
 #include "support/sim_fixture.h"
 #include "support/temp_folder.h"
 #include "support/test_window_win32.h"
@@ -93,16 +94,7 @@ protected:
         SendMessageW(slider, WM_LBUTTONUP, 0, MAKELPARAM(xs.back(), 18));
         PumpMessages();
     }
-    std::string Table(int level, std::vector<int> dpi, int count) const {
-        std::vector<uint8_t> r = {0x51, 0x40, uint8_t(level), uint8_t(level), uint8_t(level)};
-        for (int v : dpi) {
-            r.push_back(uint8_t(v & 0xFF));
-            r.push_back(uint8_t(v >> 8));
-        }
-        r.push_back(uint8_t(count));
-        r.resize(21, 0);
-        return "SET " + HexOf(r);
-    }
+    static std::string Table(int level, std::vector<int> dpi, int count) { return DpiTableLine(level, dpi, count); }
 
     TempFolder folder;
     wchar_t previousFolder[MAX_PATH] = {};
