@@ -56,6 +56,9 @@ case "$SCENARIO" in
     e2e_check "the pointer button opens its page" e2e_wait_diag '^IndexDlg: page opened 1003$'
     e2e_check "and asks the mouse for its DPI stage" e2e_wait_log '^GET 51 07'
     e2e_check "page background" e2e_wait_diag '^IndexDlg: background page$'
+    xdotool windowfocus --sync "$E2E_WID"; sleep 0.3
+    xdotool key --window "$E2E_WID" alt+F4; sleep 1.5
+    e2e_check "Alt+F4 leaves the window open" e2e_running
     e2e_click $E2E_CLOSE
     e2e_check "the close button ends the program" e2e_wait_exit 15
     e2e_check "with exit code 0" test "${E2E_EXIT:-1}" -eq 0
