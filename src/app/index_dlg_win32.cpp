@@ -247,7 +247,8 @@ INT_PTR OnTrayCallback(HWND dialog, WPARAM wParam, LPARAM lParam) {
         TrackPopupMenu(State().trayMenu, TPM_RIGHTALIGN | TPM_RIGHTBUTTON, at.x, at.y, 0, dialog, nullptr);
         PostMessageW(dialog, WM_NULL, 0, 0);
     } else if (lParam == WM_LBUTTONDBLCLK) {
-        ShowWindow(dialog, SW_SHOW);
+        // A plain show would leave a minimised window minimised; the user asked to see it.
+        ShowWindow(dialog, IsIconic(dialog) ? SW_RESTORE : SW_SHOW);
         SetForegroundWindow(dialog);
     }
     return TRUE;
@@ -640,6 +641,7 @@ INT_PTR CALLBACK IndexDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM l
         case WM_SIZE:
             // Not handled; only noted, since without a window manager X shows no change.
             if (wParam == SIZE_MINIMIZED) Trace(L"minimised");
+            if (wParam == SIZE_RESTORED) Trace(L"restored");
             return FALSE;
         case kTrayCallback:
             return OnTrayCallback(dialog, wParam, lParam);

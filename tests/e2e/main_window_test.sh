@@ -35,7 +35,14 @@ case "$SCENARIO" in
     e2e_check "navigation, profile, language and restore clicks do nothing" no_page_opens
     e2e_check "nothing is sent to a missing mouse" test "$(e2e_log_lines)" -eq 0
     e2e_click $E2E_MINIMIZE
-    e2e_check "minimise works" e2e_wait_diag '^IndexDlg: minimised$' 
+    e2e_check "minimise works" e2e_wait_diag '^IndexDlg: minimised$'
+    e2e_tray_click 1 2
+    e2e_check "a double click on the tray icon brings the window back" e2e_wait_diag '^IndexDlg: restored$'
+    # The tray menu opens at the pointer; its one item, "Exit", is chosen from the keyboard.
+    e2e_tray_click 3
+    xdotool key Down Return
+    e2e_check "the tray menu's Exit ends the program" e2e_wait_exit 15
+    e2e_check "with exit code 0" test "${E2E_EXIT:-1}" -eq 0
     ;;
 
   cable)

@@ -150,3 +150,12 @@ e2e_word() {
 E2E_NAV_KEY="57 110"; E2E_NAV_POINTER="57 170"; E2E_NAV_MACRO="57 230"; E2E_NAV_SYSSET="57 290"
 E2E_PROFILE="84 702"; E2E_LANGUAGE="942 28"; E2E_RESTORE="1142 701"
 E2E_MINIMIZE="1134 24"; E2E_CLOSE="1164 26"
+
+# The program's icon in Wine's own notification area (a small window when there is no desktop tray).
+e2e_tray_window() { xdotool search --name '^Wine System Tray$' 2>/dev/null | head -1; }
+e2e_tray_click() {  # e2e_tray_click BUTTON [REPEAT]
+  local tray; tray=$(e2e_tray_window)
+  [[ -n "$tray" ]] || return 1
+  xdotool mousemove --window "$tray" 10 10 click --repeat "${2:-1}" --delay 80 "$1"
+  sleep 0.6
+}
