@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/main_window_rules.h"
+#include "app/pickers_win32.h"
 #include "app/program_model.h"
 #include "app/resource_ids.h"
 #include "app/shell_state_win32.h"
@@ -499,6 +500,42 @@ void OnNavigation(HWND dialog, int id) {
     }
 }
 
+// The profile picker's choice: the profile is loaded and remembered; nothing is sent to the mouse.
+void SwitchProfile(int index) {
+    ProgramModel& model = Program();
+    model.config.currprofile = index;
+    model.store.LoadProfile();
+    Hide(State().profilePicker);
+    model.store.WriteConfig();
+    RefreshProfileButton();
+    ThePointPage().ReloadFromProfile();
+    Trace(L"profile " + std::to_wstring(index));
+}
+
+// The language picker's choice: words, profile, macro library and the language's images of every
+// window that exists. Nothing is sent to the mouse.
+void ApplyLanguage(int language) {
+    ProgramModel& model = Program();
+    HideFloatingWindows();
+    model.config.language = language;
+    model.store.WriteConfig();
+    model.store.LoadLanguage();
+    model.store.LoadProfile();
+    model.macros = MacroLibrary{};
+    model.store.LoadMacroLibrary();
+    model.store.LoadMacroNames();
+    LoadLanguageImages(language);
+
+    SetCaption(IDC_INDEX_LANGUAGE, main_window::LanguageButtonCaption(language), kLanguageStyle, UiFonts().Caption20);
+    // The online form of the status text, whatever the link state.
+    SetStatusText(main_window::OnlineStatusText(model.words, model.readings.firmwareVersion));
+    SetCaption(IDC_INDEX_RESTORE, model.words.Word(LanguageSection::IndexDlg, 1), kRestoreStyle, UiFonts().Label18);
+    SetConnectionImage();
+    ThePointPage().ApplyLanguage();
+    Trace(L"language " + std::to_wstring(language));
+    Redraw(State().dialog);
+}
+
 void Quit(HWND dialog, int code) {
     RemoveTrayIcon();
     EndDialog(dialog, code);
@@ -530,6 +567,7 @@ BOOL OnCommand(HWND dialog, int id) {
         case IDC_INDEX_PROFILE:
             if (!reachable) return TRUE;
             HideFloatingWindows();
+            if (!state.profilePicker) state.profilePicker = CreateProfilePicker(dialog, SwitchProfile);
             if (state.profilePicker) {
                 ShowWindow(state.profilePicker, SW_SHOW);
                 MoveWindow(state.profilePicker, 27, 576, 115, 110, TRUE);
@@ -542,6 +580,7 @@ BOOL OnCommand(HWND dialog, int id) {
             wchar_t line[64];
             std::swprintf(line, 64, L"TEST:%ld-%ld\n", r.left, r.top);
             OutputDebugStringW(line);
+            if (!state.languagePicker) state.languagePicker = CreateLanguagePicker(dialog, ApplyLanguage);
             if (state.languagePicker) {
                 ShowWindow(state.languagePicker, SW_SHOW);
                 MoveWindow(state.languagePicker, r.left, r.bottom + 2, 85, 52, TRUE);

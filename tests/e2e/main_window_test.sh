@@ -4,6 +4,7 @@
 # no-device-zh, no-device-en  nothing plugged in: no-device look, inert buttons, minimise works
 # cable                       the mouse on its cable: reads, status, indicators, tray, close
 # receiver                    the receiver, the mouse linking, going to sleep, the receiver leaving
+# pickers                     switching the profile and the language
 source "$(dirname "$0")/lib/harness.sh"
 SCENARIO=$1
 e2e_begin "main-window-$SCENARIO" "$2" "${3:-}"
@@ -100,6 +101,28 @@ case "$SCENARIO" in
     e2e_check "unplugged: offline status (word 3)" e2e_wait_diag "^IndexDlg: status ${word3}\$"
     e2e_check "unplugged: pages unreachable" no_page_opens
     e2e_screenshot unplugged
+    ;;
+
+  pickers)
+    e2e_config 0 0
+    e2e_sim devices=cable firmware=V1.0.0
+    e2e_start
+    e2e_wait_log '^GET 51 06' >/dev/null
+    sent=$(e2e_log_lines)
+    e2e_click $E2E_PROFILE
+    e2e_screenshot profile-picker
+    e2e_click 83 645   # "Profile3": the picker sits at 27, 576; its third button at 0, 56, 112 × 26
+    e2e_check "the third profile is chosen" e2e_wait_diag '^IndexDlg: profile 2$'
+    e2e_check "and remembered in config.ini" grep -q '^currprofile=2' "$E2E_DIR/config.ini"
+    e2e_click $E2E_LANGUAGE
+    e2e_screenshot language-picker
+    e2e_click 942 82   # "English": the picker opens 2 pixels under the language button
+    word2=$(e2e_word en IDS_Index_word2); word3=$(e2e_word en IDS_Index_word3)
+    e2e_check "English is chosen" e2e_wait_diag '^IndexDlg: language 1$'
+    e2e_check "the status text is rewritten in English" e2e_wait_diag "^IndexDlg: status ${word2}V1.0.0  ${word3}\$"
+    e2e_check "and the language remembered in config.ini" grep -q '^language=1' "$E2E_DIR/config.ini"
+    e2e_check "nothing is sent to the mouse by either switch" test "$(e2e_log_lines)" -eq "$sent"
+    e2e_screenshot english
     ;;
 
   *) echo "unknown scenario $SCENARIO"; exit 2 ;;
