@@ -5,7 +5,7 @@
 
 #include "pages/pointer/pointer_page.h"
 #include "store/profile_store.h"
-#include "support/dpi_table_report.h"
+#include "support/pointer_test_data.h"
 #include "support/sim_fixture.h"
 #include "support/temp_folder.h"
 
@@ -70,13 +70,7 @@ class PointerPageTest : public SimMouseTest {
 protected:
     void SetUp() override {
         view.page = &page;
-        const int dpi[kDpiLevelCount] = {400, 800, 1600, 3200, 4800};
-        std::copy(std::begin(dpi), std::end(dpi), profile.DPIValue);
-        profile.DPINum = 5;
-        profile.reportRate[0] = 125;
-        profile.reportRate[1] = 500;
-        profile.reportRate[2] = 1000;
-        profile.reportRateChoice = 2;
+        SetShippedPointerSettings(profile);
         folder.MakeFolder("Profile_en");
         Connect(LinkState::Direct);
     }

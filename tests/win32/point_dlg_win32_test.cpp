@@ -11,7 +11,7 @@
 #include "pages/pointer/point_dlg_win32.h"
 #include "store/profile_store.h"
 #include "support/bmp_builder.h"
-#include "support/dpi_table_report.h"
+#include "support/pointer_test_data.h"
 #include "support/sim_fixture.h"
 #include "support/temp_folder.h"
 #include "support/test_window_win32.h"
@@ -44,13 +44,7 @@ protected:
         SetCurrentDirectoryW(folder.Wide().c_str());
         CreateUiFonts();
 
-        const int dpi[kDpiLevelCount] = {400, 800, 1600, 3200, 4800};
-        std::copy(std::begin(dpi), std::end(dpi), profile.DPIValue);
-        profile.DPINum = 5;
-        profile.reportRate[0] = 125;
-        profile.reportRate[1] = 500;
-        profile.reportRate[2] = 1000;
-        profile.reportRateChoice = 2;
+        SetShippedPointerSettings(profile);
         SaveProfile();
 
         ASSERT_NE(host, nullptr);
