@@ -8,7 +8,7 @@ PACKAGES=(
   clang libclang-rt-14-dev
   g++-mingw-w64-i686
   wine wine32:i386
-  xvfb xauth xdotool x11-apps x11-utils imagemagick fonts-wqy-microhei fonts-dejavu-core
+  xvfb xauth xdotool x11-apps x11-utils imagemagick fonts-wqy-microhei fonts-dejavu-core fonts-dejavu-extra
   python3 python3-pil
   procps psmisc bc
 )

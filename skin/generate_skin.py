@@ -11,7 +11,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from velmora_skin import manifest, registry  # noqa: E402
+from velmora_skin import look, manifest, registry  # noqa: E402
 from velmora_skin import (key_page, light_page, macro_page, main_window, pointer_page,  # noqa: E402,F401
                           popups, system_page)
 
@@ -46,7 +46,11 @@ def main():
     for entry in entries:
         if args.only and args.only not in entry.path:
             continue
-        image = registry.render(entry.path)
+        try:
+            image = registry.render(entry.path)
+        except look.MissingFont as missing:
+            print(f"skin: {missing}", file=sys.stderr)
+            return 1
         if image.size != (entry.width, entry.height):
             print(f"{entry.path}: drawn {image.size[0]}x{image.size[1]}, listed {entry.width}x{entry.height}",
                   file=sys.stderr)

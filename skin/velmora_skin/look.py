@@ -7,6 +7,7 @@ twice the size with a thin stroke and reduced.
 """
 from functools import lru_cache
 import math
+import os
 
 from PIL import Image, ImageDraw, ImageFilter, ImageFont
 
@@ -37,20 +38,26 @@ OK = (64, 220, 128)
 SS = 4  # supersampling factor for shapes
 
 # --- fonts -----------------------------------------------------------------------------------
-_CJK = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc"
-_LATIN_BOLD = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"
-_LATIN_COND_BOLD = "/usr/share/fonts/truetype/dejavu/DejaVuSansCondensed-Bold.ttf"
+# Each font file with the Debian package that ships it, so that a missing one is named, not traced.
+_CJK = ("/usr/share/fonts/truetype/wqy/wqy-microhei.ttc", "fonts-wqy-microhei")
+_LATIN_BOLD = ("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf", "fonts-dejavu-core")
+_LATIN_COND_BOLD = ("/usr/share/fonts/truetype/dejavu/DejaVuSansCondensed-Bold.ttf", "fonts-dejavu-extra")
+_FONTS = {"ui": _CJK, "display": _LATIN_COND_BOLD, "bold": _LATIN_BOLD}
+
+
+class MissingFont(RuntimeError):
+    """A font file the skin is drawn with is not on this machine."""
 
 
 @lru_cache(maxsize=None)
 def font(size, kind="ui"):
-    if kind == "ui":
-        return ImageFont.truetype(_CJK, size, index=0)
-    if kind == "display":
-        return ImageFont.truetype(_LATIN_COND_BOLD, size)
-    if kind == "bold":
-        return ImageFont.truetype(_LATIN_BOLD, size)
-    raise ValueError(kind)
+    if kind not in _FONTS:
+        raise ValueError(kind)
+    path, package = _FONTS[kind]
+    if not os.path.isfile(path):
+        raise MissingFont(f"the font {path} is missing; install the Debian package {package} "
+                          f"(scripts/setup.sh installs it)")
+    return ImageFont.truetype(path, size, index=0)
 
 
 def text_width(s, size, kind="ui", bold=False):
