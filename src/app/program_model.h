@@ -7,10 +7,10 @@
 #include "device/command_set.h"
 #include "device/device_link.h"
 #include "device/hid_transport.h"
-#include "pages/macro/macro_model.h"
+#include "model/macro_model.h"
 #include "store/app_config.h"
 #include "store/language_tables.h"
-#include "store/profile_settings.h"
+#include "model/profile_settings.h"
 #include "store/read_write_ini.h"
 
 struct ProgramModel {

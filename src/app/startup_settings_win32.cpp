@@ -4,7 +4,7 @@
 
 #include "app/program_model.h"
 #include "app/shell_state_win32.h"
-#include "store/text_codec.h"
+#include "model/text_codec.h"
 
 void LoadStartupSettings(const std::wstring& programFolder) {
     // Files written by older tools in the system code page still load.

@@ -2,7 +2,7 @@
 
 #include "device/feature_report.h"
 #include "device/macro_upload.h"
-#include "pages/keys/key_names.h"
+#include "model/key_names.h"
 
 namespace {
 
@@ -22,8 +22,6 @@ constexpr uint8_t kFire = 7;
 constexpr uint8_t kSystemKey = 8;
 constexpr uint8_t kDisabled = 9;
 }  // namespace function_class
-
-constexpr int kButtonCodes[kButtonCount] = {0, 2, 1, 3, 4, 5, 6};
 
 // A button bit, then signed wheel steps (0x02 = +2, 0xFE = -2).
 constexpr uint8_t kMouseFunctions[key_function::kMouseFunctionCount][3] = {
@@ -64,8 +62,6 @@ void PutThree(report::LongReport& r, const uint8_t (&bytes)[3]) {
 }
 
 }  // namespace
-
-int ButtonCode(int key) { return InRange(key, kButtonCount) ? kButtonCodes[key] : -1; }
 
 ComboBytes ParseComboText(const std::wstring& text) {
     ComboBytes out;

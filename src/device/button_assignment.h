@@ -5,18 +5,15 @@
 #include <cstdint>
 #include <string>
 
+#include "device/button_code.h"
 #include "device/device_link.h"
-#include "pages/keys/key_function_type.h"
-#include "pages/macro/macro_model.h"
-#include "store/profile_settings.h"
+#include "model/key_function_type.h"
+#include "model/macro_model.h"
+#include "model/profile_settings.h"
 
 namespace command {
 constexpr uint8_t kButtonAssignment = 0x52;
 }  // namespace command
-
-// The mouse's number of button `key` (0..6): buttons 1 and 2 swap places on the wire. -1 for a
-// key outside 0..6.
-int ButtonCode(int key);
 
 // The three bytes a combination text ("Ctrl+Shift+A") is sent as.
 struct ComboBytes {

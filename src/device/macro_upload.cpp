@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "device/button_assignment.h"
-#include "pages/macro/macro_model.h"
-#include "store/text_codec.h"
+#include "device/button_code.h"
+#include "model/macro_model.h"
+#include "model/text_codec.h"
 
 namespace {
 

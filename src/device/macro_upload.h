@@ -8,7 +8,7 @@
 
 #include "device/device_link.h"
 #include "device/feature_report.h"
-#include "pages/macro/macro_model.h"
+#include "model/macro_model.h"
 
 namespace command {
 constexpr uint8_t kMacroUpload = 0x55;

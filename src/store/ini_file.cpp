@@ -1,7 +1,7 @@
 #include "store/ini_file.h"
 
 #include "store/store_file.h"
-#include "store/text_codec.h"
+#include "model/text_codec.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "store/ini_file.h"
 #include "store/store_file.h"
 #include "store/store_paths.h"
-#include "store/text_codec.h"
+#include "model/text_codec.h"
 
 using nlohmann::json;
 

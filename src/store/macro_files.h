@@ -3,7 +3,7 @@
 // "macroname.ini" (the macros' names and the counter macrosn), in the language's profile folder.
 #include <string>
 
-#include "pages/macro/macro_model.h"
+#include "model/macro_model.h"
 
 // Texts in the macro file are at most this many characters.
 constexpr size_t kMacroTextLength = 29;

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "store/language_tables.h"
-#include "store/profile_settings.h"
+#include "model/profile_settings.h"
 
 // Every field from the profile file of `language` and `currprofile`; a missing file or key gives 0
 // or an empty text, a language other than 0 or 1 gives an all-zero profile. Nothing is range-checked.

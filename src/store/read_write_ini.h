@@ -5,10 +5,10 @@
 // file loads as empty values, a lost write leaves the file as it was.
 #include <string>
 
-#include "pages/macro/macro_model.h"
+#include "model/macro_model.h"
 #include "store/app_config.h"
 #include "store/language_tables.h"
-#include "store/profile_settings.h"
+#include "model/profile_settings.h"
 #include "store/profile_store.h"
 
 class CReadWrite_ini {

@@ -14,7 +14,7 @@
 #include <unistd.h>
 #endif
 
-#include "store/text_codec.h"
+#include "model/text_codec.h"
 
 namespace fs = std::filesystem;
 

@@ -5,7 +5,7 @@
 
 #include "store/profile_store.h"
 #include "store/store_file.h"
-#include "store/text_codec.h"
+#include "model/text_codec.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "store/ini_file.h"
-#include "store/text_codec.h"
+#include "model/text_codec.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "store/profile_settings.h"
+#include "model/profile_settings.h"
 #include "support/hex.h"
 
 // DPI 400/800/1600/3200/4800 with five levels, rates 125/500/1000 with the last one chosen.

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "store/text_codec.h"
+#include "model/text_codec.h"
 
 class TempFolder {
 public:

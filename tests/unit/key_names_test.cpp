@@ -4,7 +4,7 @@
 #include <set>
 #include <string>
 
-#include "pages/keys/key_names.h"
+#include "model/key_names.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include "device/command_set.h"
 #include "device/device_link.h"
-#include "device/sim_control.h"
+#include "sim/sim_control.h"
 #include "support/hex.h"
 #include "support/temp_folder.h"
 

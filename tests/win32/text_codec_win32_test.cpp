@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "store/text_codec.h"
+#include "model/text_codec.h"
 
 namespace {
 

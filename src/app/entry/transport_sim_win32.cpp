@@ -6,7 +6,7 @@
 
 #include "app/entry/program_transport.h"
 #include "app/shell_state_win32.h"
-#include "device/sim_control.h"
+#include "sim/sim_control.h"
 #include "device/simulated_mouse.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "pages/keys/key_function_model.h"
 
 #include "device/button_assignment.h"
-#include "store/text_codec.h"
+#include "model/text_codec.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 #include <string>
 
 #include "device/device_link.h"
-#include "pages/keys/key_function_type.h"
-#include "pages/macro/macro_model.h"
+#include "model/key_function_type.h"
+#include "model/macro_model.h"
 #include "store/app_config.h"
 #include "store/language_tables.h"
-#include "store/profile_settings.h"
+#include "model/profile_settings.h"
 #include "store/read_write_ini.h"
 
 namespace key_label {

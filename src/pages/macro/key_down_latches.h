@@ -3,7 +3,7 @@
 // auto-repeat reaches the hook's target as a single key-down.
 #include <array>
 
-#include "pages/keys/key_names.h"
+#include "model/key_names.h"
 
 class KeyDownLatches {
 public:

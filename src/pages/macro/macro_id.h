@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "pages/macro/macro_model.h"
+#include "model/macro_model.h"
 
 namespace macro_id {
 constexpr size_t kLength = 20;

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "pages/keys/key_names.h"
-#include "store/text_codec.h"
+#include "model/key_names.h"
+#include "model/text_codec.h"
 
 namespace {
 const wchar_t* const kDelayName = L"Time";

@@ -6,7 +6,7 @@
 
 #include "pages/macro/key_down_latches.h"
 #include "pages/macro/key_event_message.h"
-#include "pages/macro/macro_model.h"
+#include "model/macro_model.h"
 #include "pages/macro/time_of_day.h"
 
 // The macro page's event list and captured-key display, as recording uses them.

@@ -9,7 +9,7 @@
 #include "device/device_link.h"
 #include "pages/pointer/dpi_slider_math.h"
 #include "pages/pointer/pointer_page_view.h"
-#include "store/profile_settings.h"
+#include "model/profile_settings.h"
 
 namespace pointer_page {
 constexpr int kMaxDpi = 26000;

@@ -1,4 +1,4 @@
-#include "pages/keys/key_names.h"
+#include "model/key_names.h"
 
 #include <cwchar>
 

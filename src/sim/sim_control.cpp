@@ -1,4 +1,4 @@
-#include "device/sim_control.h"
+#include "sim/sim_control.h"
 
 #include <sys/stat.h>
 
@@ -9,7 +9,7 @@
 
 #include "store/ini_file.h"
 #include "store/store_file.h"
-#include "store/text_codec.h"
+#include "model/text_codec.h"
 
 namespace {
 

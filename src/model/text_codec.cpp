@@ -1,4 +1,4 @@
-#include "store/text_codec.h"
+#include "model/text_codec.h"
 
 #include <climits>
 #include <cstdint>

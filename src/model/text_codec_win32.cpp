@@ -1,6 +1,6 @@
 #include <windows.h>
 
-#include "store/text_codec.h"
+#include "model/text_codec.h"
 
 namespace {
 
