@@ -1,17 +1,9 @@
 #include "app/frame_window_win32.h"
 
-#include "app/crash_dump_win32.h"
-#include "app/index_dlg_win32.h"
-#include "app/program_folder_win32.h"
 #include "app/resource_ids.h"
-#include "app/safe_dll_loading_win32.h"
-#include "app/shell_state_win32.h"
-#include "app/startup_settings_win32.h"
-#include "ui/ui_fonts_win32.h"
 
 namespace {
 
-const wchar_t kMutexName[] = L"Corvane_driver#";
 constexpr int kResourceTextChars = 100;
 
 // Power notifications only go to the debugger channel; the program changes nothing on them.
@@ -25,29 +17,21 @@ const wchar_t* PowerEventName(WPARAM event) {
     }
 }
 
-LRESULT OnCreate(HWND hwnd) {
-    ShellState& shell = Shell();
-    shell.mainWindow = hwnd;
-    CreateUiFonts();
-    shell.screenWidth = GetSystemMetrics(SM_CXSCREEN);
-    shell.screenHeight = GetSystemMetrics(SM_CYSCREEN);
-    LoadStartupSettings(shell.programFolder);
-    InstallCrashFilter();
-    shell.mainDialog = CreateIndexDlg(shell.instance);
-    if (shell.mainDialog) ShowWindow(shell.mainDialog, SW_SHOWNORMAL);
-    return 0;
-}
-
 }  // namespace
 
 LRESULT CALLBACK FrameWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-        case WM_CREATE:
-            return OnCreate(hwnd);
+        case WM_CREATE: {
+            const auto* create = reinterpret_cast<const CREATESTRUCTW*>(lParam);
+            if (const auto* onCreate = static_cast<const std::function<void(HWND)>*>(create->lpCreateParams))
+                (*onCreate)(hwnd);
+            return 0;
+        }
         case WM_COMMAND:
             switch (LOWORD(wParam)) {
                 case IDM_ABOUT:
-                    DialogBoxParamW(Shell().instance, MAKEINTRESOURCEW(IDD_INDEX), hwnd, AboutBoxProc, 0);
+                    DialogBoxParamW(reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(hwnd, GWLP_HINSTANCE)),
+                                    MAKEINTRESOURCEW(IDD_INDEX), hwnd, AboutBoxProc, 0);
                     return 0;
                 case IDM_EXIT:
                     DestroyWindow(hwnd);
@@ -91,13 +75,7 @@ INT_PTR CALLBACK AboutBoxProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) 
     return FALSE;
 }
 
-int RunProgram(HINSTANCE instance, HidTransport& transport) {
-    RestrictDllSearchToSystem();
-
-    // One copy at a time. A mutex that cannot be made at all does not stop the program.
-    HANDLE mutex = CreateMutexW(nullptr, TRUE, kMutexName);
-    if (mutex && GetLastError() == ERROR_ALREADY_EXISTS) return 0;
-
+HWND CreateFrameWindow(HINSTANCE instance, const std::function<void(HWND)>& onCreate) {
     wchar_t title[kResourceTextChars] = {};
     wchar_t className[kResourceTextChars] = {};
     LoadStringW(instance, IDS_APP_TITLE, title, kResourceTextChars);
@@ -116,16 +94,11 @@ int RunProgram(HINSTANCE instance, HidTransport& transport) {
     wc.hIconSm = LoadIconW(instance, MAKEINTRESOURCEW(IDI_APP_SMALL));
     RegisterClassExW(&wc);
 
-    ShellState& shell = Shell();
-    shell.instance = instance;
-    shell.transport = &transport;
-    shell.programFolder = ProgramFolder();
+    return CreateWindowExW(0, className, title, WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, 0, CW_USEDEFAULT, 0, nullptr,
+                           nullptr, instance, const_cast<std::function<void(HWND)>*>(&onCreate));
+}
 
-    // Created and never shown: its creation builds the main dialog, and it owns the message loop.
-    HWND frame = CreateWindowExW(0, className, title, WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, 0, CW_USEDEFAULT, 0,
-                                 nullptr, nullptr, instance, nullptr);
-    if (!frame) return 0;
-
+int RunMessageLoop(HINSTANCE instance) {
     HACCEL accelerators = LoadAcceleratorsW(instance, MAKEINTRESOURCEW(IDA_FRAME_ACCELERATORS));
     MSG msg{};
     while (GetMessageW(&msg, nullptr, 0, 0) > 0) {

@@ -1,26 +1,100 @@
 #pragma once
 // IndexDlg: the main dialog, the program's only visible top-level window. A borderless skinned
-// dialog of 1200 × 728 pixels from template 103, centred on the screen. It runs discovery at start
-// and on every device change, starts the status monitor, shows connection, battery and firmware,
-// opens the pages, and owns the tray icon.
+// dialog of 1200 × 728 pixels from template 103, centred on the screen. It draws what MainWindow
+// decides and forwards every message to it; it owns the window's images, buttons, pickers and the
+// tray icon.
 #include <windows.h>
+#include <shellapi.h>
 
-// Creates the main dialog (modeless, the desktop as parent), not yet shown. Null on failure.
-HWND CreateIndexDlg(HINSTANCE instance);
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
 
-INT_PTR CALLBACK IndexDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+#include "app/main_window.h"
+#include "app/main_window_view.h"
+#include "ui/ht_button_win32.h"
+#include "ui/ui_fonts_win32.h"
 
-// Ends what the main dialog started (the status monitor, the tray icon) once the message loop
-// has ended, before the device link goes away.
-void ShutDownIndexDlg();
+class IndexDlg : public MainWindowView {
+public:
+    struct Services {
+        HINSTANCE instance;
+        const UiFontSet& fonts;
+        SIZE screen;                          // the primary screen, to centre the window
+        // Runs during the dialog's initialisation, before MainWindow::Start: the program makes
+        // its pages (children of `dialog`) and registers them.
+        std::function<void(HWND dialog)> onCreated;
+    };
 
-// Status display operations (UI thread).
-void ShowDeviceOnline();
-void ShowDeviceOffline();
-void RefreshBatteryIcon();
-void RefreshProfileButton();
+    explicit IndexDlg(Services services);
+    // Destroys the window (and the pickers it owns) and removes the tray icon.
+    ~IndexDlg() override;
+    IndexDlg(const IndexDlg&) = delete;
+    IndexDlg& operator=(const IndexDlg&) = delete;
 
-// The five settings pages, in the order the main dialog creates them.
-enum class PageId { Key, Pointer, Macro, Light, System };
-// A page's window; null while the page does not exist.
-HWND PageWindow(PageId page);
+    // Creates the dialog (modeless, the desktop as parent) and runs the start-up; not yet shown.
+    // Null on failure. `controller` decides everything the window does.
+    HWND Create(MainWindow& controller);
+    HWND Window() const { return dialog_; }
+
+    // MainWindowView
+    void LoadImages(int language) override;
+    void SetUpControls() override;
+    void ShowNavigationButtons() override;
+    void AddTrayIcon() override;
+    void SetUpConnectionIndicator() override;
+    void LoadLanguageImages(int language) override;
+    void SetLanguageCaption(const std::wstring& text) override;
+    void SetRestoreCaption(const std::wstring& text) override;
+    void SetProfileCaption(const std::wstring& text) override;
+    void SetStatusText(const std::wstring& text) override;
+    void SetConnectionImage(int number) override;
+    void SetBatteryImage(const std::wstring& file) override;
+    void ShowBatteryIndicator(bool shown) override;
+    void ShowConnectionIndicator() override;
+    void SelectNavigation(PageId page, bool selected) override;
+    void Redraw() override;
+    void ShowProfilePicker() override;
+    void HideProfilePicker() override;
+    void ShowLanguagePicker() override;
+    void Minimise() override;
+    void Quit(int code) override;
+    void StartTitleDrag() override;
+    void OpenWebSite() override;
+    void Trace(const std::wstring& what) override;
+    void WakeForReports() override;
+
+private:
+    struct NavImages {
+        HBITMAP normal = nullptr;
+        HBITMAP selected = nullptr;
+    };
+
+    static INT_PTR CALLBACK Proc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+    INT_PTR Handle(UINT message, WPARAM wParam, LPARAM lParam);
+    INT_PTR OnPaint();
+    INT_PTR OnTrayCallback(WPARAM wParam, LPARAM lParam);
+    CHTButton* Button(int id);
+    CHTButton* AttachButton(int id);
+    void SetCaption(int id, const std::wstring& text, int style, HFONT font);
+    void RemoveTrayIcon();
+
+    Services services_;
+    MainWindow* controller_ = nullptr;
+    HWND dialog_ = nullptr;
+    HBITMAP mainBackground_ = nullptr;  // its size is the source size of every background paint
+    HBITMAP pageBackground_ = nullptr;
+    HBITMAP noDeviceBackground_ = nullptr;
+    HBITMAP devstatus_[3] = {};
+    std::map<std::wstring, HBITMAP> batteryImages_;  // charge_status0/1, power0..7
+    std::map<int, NavImages> navImages_;             // by command id
+    std::map<int, std::unique_ptr<CHTButton>> buttons_;
+    HWND profilePicker_ = nullptr;
+    HWND languagePicker_ = nullptr;
+    NOTIFYICONDATAW tray_{};
+    HMENU trayMenu_ = nullptr;
+    bool trayAdded_ = false;
+    std::optional<main_window::Background> lastBackground_;  // for the diagnostic line only
+};

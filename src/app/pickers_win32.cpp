@@ -6,13 +6,12 @@
 
 #include "app/main_window_rules.h"
 #include "app/resource_ids.h"
-#include "app/shell_state_win32.h"
 #include "ui/ht_button_win32.h"
+#include "ui/place_window_win32.h"
 #include "ui/skin_background_win32.h"
 #include "ui/skin_button_win32.h"
 #include "ui/skin_image_win32.h"
 #include "ui/skin_paths.h"
-#include "ui/ui_fonts_win32.h"
 
 namespace {
 
@@ -21,7 +20,7 @@ constexpr int kCaptionStyle = 4;
 struct PickerButton {
     int id;
     std::wstring caption;
-    RECT place;  // x, y, width, height
+    Placement place;
 };
 
 // What tells one picker from the other.
@@ -38,6 +37,7 @@ struct PickerKind {
 struct Picker {
     const PickerKind* kind = nullptr;
     std::function<void(int)> onPick;
+    HFONT captionFont = nullptr;
     HBITMAP background = nullptr;
     std::vector<std::unique_ptr<CHTButton>> buttons;
 };
@@ -73,8 +73,8 @@ void Build(HWND window, Picker& picker) {
         auto button = std::make_unique<CHTButton>();
         if (!control || !button->Attach(control)) continue;
         ApplySkinPair(*button, pair);
-        MoveWindow(control, b.place.left, b.place.top, b.place.right, b.place.bottom, TRUE);
-        button->SetCaption(b.caption.c_str(), kCaptionStyle, UiFonts().Caption20);
+        PlaceWindow(control, b.place);
+        button->SetCaption(b.caption.c_str(), kCaptionStyle, picker.captionFont);
         if (kind.traceCaptions) OutputDebugStringW((b.caption + L"\n").c_str());
         picker.buttons.push_back(std::move(button));
     }
@@ -103,15 +103,20 @@ INT_PTR CALLBACK PickerProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
         case WM_ERASEBKGND:
         case WM_TIMER:
             return TRUE;
+        case WM_NCDESTROY:
+            // The picker's state lives exactly as long as its window.
+            SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+            delete picker;
+            return FALSE;
         default:
             return FALSE;
     }
 }
 
-HWND Create(HWND mainDialog, const PickerKind& kind, std::function<void(int)> onPick) {
-    // Pickers live for the run, like every window of the program.
-    auto* picker = new Picker{&kind, std::move(onPick), nullptr, {}};
-    HWND window = CreateDialogParamW(Shell().instance, MAKEINTRESOURCEW(kind.templateId), mainDialog, PickerProc,
+HWND Create(HWND mainDialog, const PickerKind& kind, HFONT captionFont, std::function<void(int)> onPick) {
+    auto* picker = new Picker{&kind, std::move(onPick), captionFont, nullptr, {}};
+    auto instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(mainDialog, GWLP_HINSTANCE));
+    HWND window = CreateDialogParamW(instance, MAKEINTRESOURCEW(kind.templateId), mainDialog, PickerProc,
                                      reinterpret_cast<LPARAM>(picker));
     if (!window) delete picker;
     return window;
@@ -119,10 +124,10 @@ HWND Create(HWND mainDialog, const PickerKind& kind, std::function<void(int)> on
 
 }  // namespace
 
-HWND CreateProfilePicker(HWND mainDialog, std::function<void(int)> onPick) {
-    return Create(mainDialog, ProfileKind(), std::move(onPick));
+HWND CreateProfilePicker(HWND mainDialog, HFONT captionFont, std::function<void(int)> onPick) {
+    return Create(mainDialog, ProfileKind(), captionFont, std::move(onPick));
 }
 
-HWND CreateLanguagePicker(HWND mainDialog, std::function<void(int)> onPick) {
-    return Create(mainDialog, LanguageKind(), std::move(onPick));
+HWND CreateLanguagePicker(HWND mainDialog, HFONT captionFont, std::function<void(int)> onPick) {
+    return Create(mainDialog, LanguageKind(), captionFont, std::move(onPick));
 }

@@ -1,7 +1,6 @@
 #pragma once
-// The program's process-wide values, one instance each for the whole run, owned by the UI thread:
-// the settings files' contents, the device link and what the mouse last told us.
-#include <memory>
+// The program's values, one instance each for the whole run, owned by the UI thread: the settings
+// files' contents, the device link and what the mouse last told us. The program object owns it.
 #include <string>
 
 #include "device/command_set.h"
@@ -26,8 +25,3 @@ struct ProgramModel {
     DeviceReadings readings;   // FirmwareVersion and BatteryLevel
     bool pageShown = false;    // PageShown: a settings page is open
 };
-
-// The one model of the running program; set once at start-up.
-void InstallProgramModel(std::unique_ptr<ProgramModel> model);
-ProgramModel& Program();
-bool HasProgramModel();

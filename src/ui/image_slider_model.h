@@ -53,3 +53,16 @@ private:
     bool dragging_ = false;
     int grabOffset_ = 0;  // where in the thumb it was grabbed; the thumb is always taken by its centre
 };
+
+// A page whose own rules decide a slider's drag (the pointer page's DPI slider): presses, moves
+// and releases go to it, and the slider shows the value it reports. Positions are the slider's
+// client x, read signed.
+class SliderDriver {
+public:
+    virtual ~SliderDriver() = default;
+    virtual void OnSliderPressed(int x) = 0;
+    // False when the move was ignored: the slider's own handling must not see it either.
+    virtual bool OnSliderMoved(int x) = 0;
+    virtual void OnSliderReleased() = 0;
+    virtual int SliderValue() const = 0;
+};

@@ -1,5 +1,9 @@
 #include "ui/image_slider_win32.h"
 
+#include <windowsx.h>
+
+#include <algorithm>
+
 #include "ui/gdi_scope_win32.h"
 #include "ui/skin_image_win32.h"
 
@@ -23,8 +27,8 @@ ImageSlider::ImageSlider(Options options)
 
 std::unique_ptr<ImageSlider> ImageSlider::Create(HWND parent, HINSTANCE instance, Options options) {
     std::unique_ptr<ImageSlider> slider(new ImageSlider(std::move(options)));
-    const RECT& r = slider->options_.place;
-    HWND hwnd = CreateWindowExW(0, L"Static", L"", kStyle, r.left, r.top, r.right, r.bottom, parent,
+    const Placement& r = slider->options_.place;
+    HWND hwnd = CreateWindowExW(0, L"Static", L"", kStyle, r.x, r.y, r.width, r.height, parent,
                                 reinterpret_cast<HMENU>(static_cast<INT_PTR>(slider->options_.id)), instance, nullptr);
     if (!hwnd) return nullptr;
     if (!SetPropW(hwnd, kProperty, slider.get())) {
@@ -50,10 +54,13 @@ void ImageSlider::Detach() {
 
 void ImageSlider::SetValue(int value) {
     model_.SetValue(value);
-    if (window_) {
-        InvalidateRect(window_, nullptr, FALSE);
-        UpdateWindow(window_);
-    }
+    Repaint();
+}
+
+void ImageSlider::Repaint() {
+    if (!window_) return;
+    InvalidateRect(window_, nullptr, FALSE);
+    UpdateWindow(window_);
 }
 
 LRESULT CALLBACK ImageSlider::Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -67,16 +74,67 @@ LRESULT ImageSlider::PassOn(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 void ImageSlider::Draw(HDC dc) {
-    gdi::MemoryDc memory(dc);
-    if (!memory) return;
+    if (options_.driver) model_.SetValue(options_.driver->SliderValue());
     const SliderGeometry& g = model_.Geometry();
     const int p = model_.ThumbLeft();
-    CopyImage(dc, memory.get(), options_.images.track, 0, g.trackWidth, g.trackHeight);
-    CopyImage(dc, memory.get(), options_.images.fill, 0, p, g.trackHeight);
-    CopyImage(dc, memory.get(), options_.images.thumb, p, g.thumbWidth, g.thumbHeight);
+    const int width = g.trackWidth;
+    const int height = std::max(g.trackHeight, g.thumbHeight);
+    if (width <= 0 || height <= 0) return;
+    // Track, the filled part up to the thumb, then the thumb, composed off-screen over what is
+    // there now (the page around a thumb shorter than the track stays), then shown at once.
+    gdi::MemoryDc canvas(dc);
+    gdi::MemoryDc memory(dc);
+    gdi::Owned<HBITMAP> buffer(CreateCompatibleBitmap(dc, width, height));
+    if (!canvas || !memory || !buffer) return;
+    gdi::Selection target(canvas.get(), buffer.get());
+    BitBlt(canvas.get(), 0, 0, width, height, dc, 0, 0, SRCCOPY);
+    CopyImage(canvas.get(), memory.get(), options_.images.track, 0, g.trackWidth, g.trackHeight);
+    CopyImage(canvas.get(), memory.get(), options_.images.fill, 0, p, g.trackHeight);
+    CopyImage(canvas.get(), memory.get(), options_.images.thumb, p, g.thumbWidth, g.thumbHeight);
+    BitBlt(dc, 0, 0, width, height, canvas.get(), 0, 0, SRCCOPY);
+}
+
+// A driven slider: the page's rules see every press, move and release first.
+LRESULT ImageSlider::HandleDriven(UINT message, WPARAM wParam, LPARAM lParam) {
+    SliderDriver& driver = *options_.driver;
+    switch (message) {
+        case WM_PAINT: {
+            gdi::PaintScope paint(window_);
+            Draw(paint.dc());
+            return 0;
+        }
+        case WM_ERASEBKGND:
+            return 1;  // the page's background stays around the track
+        case WM_LBUTTONDOWN:
+            SetCapture(window_);
+            SetFocus(window_);
+            driver.OnSliderPressed(GET_X_LPARAM(lParam));
+            break;
+        case WM_MOUSEMOVE:
+            // Read signed: a pointer dragged past the left edge is to the left, not far right.
+            if (!driver.OnSliderMoved(GET_X_LPARAM(lParam))) return 0;
+            break;
+        case WM_LBUTTONUP:
+            ReleaseCapture();
+            driver.OnSliderReleased();
+            break;
+        case WM_CAPTURECHANGED:
+            driver.OnSliderReleased();  // capture taken away mid-drag: the drag is over
+            break;
+        default:
+            break;
+    }
+    return PassOn(message, wParam, lParam);
 }
 
 LRESULT ImageSlider::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NCDESTROY) {
+        HWND hwnd = window_;
+        WNDPROC previous = staticProc_;
+        Detach();
+        return CallWindowProcW(previous, hwnd, message, wParam, lParam);
+    }
+    if (options_.driver) return HandleDriven(message, wParam, lParam);
     switch (message) {
         case WM_PAINT: {
             // The static control paints (and validates) first, since it may fill its background;
@@ -118,12 +176,6 @@ LRESULT ImageSlider::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
             // Capture taken away mid-drag (another window, a menu): the drag is over.
             model_.Release();
             break;
-        case WM_NCDESTROY: {
-            HWND hwnd = window_;
-            WNDPROC previous = staticProc_;
-            Detach();
-            return CallWindowProcW(previous, hwnd, message, wParam, lParam);
-        }
         default:
             break;
     }

@@ -1,12 +1,14 @@
 #pragma once
 // The image slider: a static control drawn from three skin images (track, fill, thumb) that the
-// user drags. The value/position rules live in ImageSliderModel; this is the window around it.
+// user drags. The value/position rules live in ImageSliderModel, or in the page's SliderDriver
+// when the page has rules of its own; this is the one window around either.
 #include <windows.h>
 
 #include <functional>
 #include <memory>
 
 #include "ui/image_slider_model.h"
+#include "ui/placement.h"
 
 class ImageSlider {
 public:
@@ -17,7 +19,7 @@ public:
     };
     struct Options {
         int id = 0;
-        RECT place{};  // left, top, width, height in the parent's client pixels (right = width, bottom = height)
+        Placement place;  // in the parent's client pixels
         Images images;
         int minimum = 0;
         int maximum = 0;
@@ -25,6 +27,9 @@ public:
         int xLimit = 0;                       // moves at or right of this x are left to the static control
         std::function<bool()> inert;          // while true, presses and moves are swallowed
         std::function<void(int value, int rawX)> action;  // after each change
+        // When set, the driver decides every press and move and the value shown; the model's
+        // range, inert and action above are not used.
+        SliderDriver* driver = nullptr;
     };
 
     // Creates the slider as a child of `parent`; null when the window cannot be made.
@@ -34,8 +39,10 @@ public:
     ImageSlider& operator=(const ImageSlider&) = delete;
 
     HWND Window() const { return window_; }
-    int Value() const { return model_.Value(); }
+    int Value() const { return options_.driver ? options_.driver->SliderValue() : model_.Value(); }
     void SetValue(int value);  // repaints; runs no action
+    // Shows the current value now (with a driver: the value it reports).
+    void Repaint();
     const ImageSliderModel& Model() const { return model_; }
 
     // The window style of every slider: child, visible, tab stop, notify, bitmap.
@@ -45,6 +52,7 @@ private:
     explicit ImageSlider(Options options);
     static LRESULT CALLBACK Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT HandleDriven(UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT PassOn(UINT message, WPARAM wParam, LPARAM lParam);
     void Draw(HDC dc);
     bool Inert() const { return options_.inert && options_.inert(); }

@@ -1,5 +1,7 @@
 #include "ui/ui_fonts_win32.h"
 
+#include <initializer_list>
+
 #include "ui/ui_font_metrics.h"
 
 namespace {
@@ -12,15 +14,13 @@ HFONT MakeFont(const ui_fonts::FontMetrics& metrics) {
 
 }  // namespace
 
-UiFontSet& UiFonts() {
-    static UiFontSet fonts;
-    return fonts;
-}
+UiFontSet::UiFontSet()
+    : Label18(MakeFont(ui_fonts::kLabel18)),
+      Caption20(MakeFont(ui_fonts::kCaption20)),
+      Text18(MakeFont(ui_fonts::kText18)),
+      Small15(MakeFont(ui_fonts::kSmall15)) {}
 
-void CreateUiFonts() {
-    UiFontSet& fonts = UiFonts();
-    if (!fonts.Label18) fonts.Label18 = MakeFont(ui_fonts::kLabel18);
-    if (!fonts.Caption20) fonts.Caption20 = MakeFont(ui_fonts::kCaption20);
-    if (!fonts.Text18) fonts.Text18 = MakeFont(ui_fonts::kText18);
-    if (!fonts.Small15) fonts.Small15 = MakeFont(ui_fonts::kSmall15);
+UiFontSet::~UiFontSet() {
+    for (HFONT font : {Label18, Caption20, Text18, Small15})
+        if (font) DeleteObject(font);
 }

@@ -24,7 +24,6 @@ const COLORREF kDarkGrey = caption_style::kDarkGrey;
 class ButtonTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        CreateUiFonts();
         control = window.AddButton(kId, 10, 10, 120, 30);
         ASSERT_TRUE(button.Attach(control));
     }
@@ -41,6 +40,7 @@ protected:
         return SIZE{r.right, r.bottom};
     }
 
+    const UiFontSet fonts;
     TestWindow window{400, 200};
     HWND control = nullptr;
     CHTButton button;
@@ -151,7 +151,7 @@ TEST_F(ButtonTest, WithoutAHoverImageHoveringKeepsTheNormalImage) {
 
 TEST_F(ButtonTest, AnEmptyCaptionDrawsNoText) {
     ASSERT_TRUE(button.SetImage(Image(100, 26, kNormal)));
-    button.SetCaption(L"", 0, UiFonts().Caption20);
+    button.SetCaption(L"", 0, fonts.Caption20);
     const ClientPixels px = ReadClient(control);
     for (COLORREF c : px.pixels) ASSERT_EQ(c, kNormal);
 }
@@ -159,7 +159,7 @@ TEST_F(ButtonTest, AnEmptyCaptionDrawsNoText) {
 TEST_F(ButtonTest, ALongCaptionIsCutTo255CharactersAndClippedToTheButton) {
     ASSERT_TRUE(button.SetImage(Image(100, 26, kNormal)));
     const std::wstring text(300, L'W');
-    button.SetCaption(text.c_str(), 2, UiFonts().Caption20);
+    button.SetCaption(text.c_str(), 2, fonts.Caption20);
     EXPECT_EQ(std::wstring(button.Caption()), std::wstring(255, L'W'));
     const ClientPixels px = ReadClient(control);
     EXPECT_EQ(px.width, 100);
@@ -172,7 +172,7 @@ TEST_F(ButtonTest, ALongCaptionIsCutTo255CharactersAndClippedToTheButton) {
 
 TEST_F(ButtonTest, TheWindowTextTakesOverTheCaption) {
     ASSERT_TRUE(button.SetImage(Image(100, 26, kNormal)));
-    button.SetCaption(L"caption", 0, UiFonts().Caption20);
+    button.SetCaption(L"caption", 0, fonts.Caption20);
     SetWindowTextW(control, L"window text");
     ReadClient(control);
     EXPECT_EQ(std::wstring(button.Caption()), L"window text");
@@ -196,7 +196,7 @@ TEST_F(ButtonTest, EachTextStylePlacesAndColoursTheCaption) {
     for (int style = 0; style < caption_style::kStyleCount; ++style) {
         SCOPED_TRACE(style);
         const caption_style::Rule rule = caption_style::RuleOf(style);
-        button.SetCaption(L"Hi", style, UiFonts().Caption20);
+        button.SetCaption(L"Hi", style, fonts.Caption20);
         const ClientPixels px = ReadClient(control);
         EXPECT_TRUE(px.Contains(rule.normalColour));
         const auto [left, right] = TextColumns(px, kNormal);

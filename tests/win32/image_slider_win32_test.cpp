@@ -31,7 +31,7 @@ protected:
     void Make(int minimum, int maximum, int value) {
         ImageSlider::Options o;
         o.id = 3034;
-        o.place = RECT{7, 40, 260, 16};
+        o.place = Placement{7, 40, 260, 16};
         o.images = images;
         o.minimum = minimum;
         o.maximum = maximum;

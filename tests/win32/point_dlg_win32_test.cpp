@@ -42,7 +42,6 @@ protected:
         folder.MakeFolder("Profile_en");
         GetCurrentDirectoryW(MAX_PATH, previousFolder);
         SetCurrentDirectoryW(folder.Wide().c_str());
-        CreateUiFonts();
 
         SetShippedPointerSettings(profile);
         SaveProfile();
@@ -50,7 +49,7 @@ protected:
         ASSERT_NE(host, nullptr);
         sim.SetStage(0x12);  // the mouse is on level 3 at rate index 1
         Connect(LinkState::Direct);
-        dlg.Open(host);
+        dlg.Open();
         page = dlg.Window();
         ASSERT_NE(page, nullptr);
         PumpMessages();
@@ -93,7 +92,8 @@ protected:
     TempFolder folder;
     wchar_t previousFolder[MAX_PATH] = {};
     ProfileSettings profile;
-    PointDlg dlg{{profile, link, [this] { SaveProfile(); }, [] { return kEnglish; }}};
+    const UiFontSet fonts;
+    PointDlg dlg{{host, fonts, profile, link, [this] { SaveProfile(); }, [] { return kEnglish; }}};
     static inline HWND host = nullptr;
     HWND page = nullptr;
 };

@@ -1,4 +1,4 @@
-// The four shared fonts exist once, with their face, heights and weights.
+// The four shared fonts: their face, heights and weights, and their release with their owner.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -8,12 +8,8 @@
 
 namespace {
 
-TEST(UiFonts, FourFontsOfOneFaceCreatedOnce) {
-    CreateUiFonts();
-    const UiFontSet first = UiFonts();
-    CreateUiFonts();
-    EXPECT_EQ(UiFonts().Label18, first.Label18);  // a second call keeps the fonts
-
+TEST(UiFonts, FourFontsOfOneFace) {
+    const UiFontSet first;
     struct Row { HFONT font; LONG height; LONG weight; };
     const Row rows[] = {{first.Label18, 18, 0}, {first.Caption20, 20, 0}, {first.Text18, 18, 0}, {first.Small15, 15, 500}};
     for (const Row& r : rows) {
@@ -28,6 +24,18 @@ TEST(UiFonts, FourFontsOfOneFaceCreatedOnce) {
         EXPECT_EQ(std::wstring(lf.lfFaceName), L"微软雅黑");
     }
     EXPECT_NE(first.Label18, first.Text18);  // four separate fonts, even where two look alike
+}
+
+TEST(UiFonts, ReleasedWithTheirOwner) {
+    HFONT font = nullptr;
+    {
+        const UiFontSet fonts;
+        font = fonts.Caption20;
+        LOGFONTW lf{};
+        ASSERT_NE(GetObjectW(font, sizeof(lf), &lf), 0);
+    }
+    LOGFONTW lf{};
+    EXPECT_EQ(GetObjectW(font, sizeof(lf), &lf), 0);  // a deleted font answers nothing
 }
 
 }  // namespace

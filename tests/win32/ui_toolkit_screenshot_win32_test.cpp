@@ -67,7 +67,7 @@ bool SaveBmp(const std::wstring& path, const ClientPixels& px) {
 }
 
 TEST(UiToolkitScreenshot, EveryButtonStateAndTheSliderInOneWindow) {
-    CreateUiFonts();
+    const UiFontSet fonts;
     constexpr int kColumns = 4, kWidth = 190, kHeight = 26, kLeft = 12, kTop = 12, kGap = 8;
     TestWindow window(kLeft * 2 + kColumns * (kWidth + kGap), 12 + 9 * (kHeight + 8) + 70, L"velmora toolkit");
 
@@ -92,7 +92,7 @@ TEST(UiToolkitScreenshot, EveryButtonStateAndTheSliderInOneWindow) {
             }
             const std::wstring caption = hovered ? L"样式 " + std::to_wstring(style) + L" 确认"
                                                  : L"Style " + std::to_wstring(style) + L" Confirm";
-            button->SetCaption(caption.c_str(), style, UiFonts().Caption20);
+            button->SetCaption(caption.c_str(), style, fonts.Caption20);
             // The pointer is over it until a leave is processed; this test pumps no messages.
             if (hovered) SendMessageW(control, WM_MOUSEMOVE, 0, Point(5, 5));
             buttons.push_back(std::move(button));
@@ -101,7 +101,7 @@ TEST(UiToolkitScreenshot, EveryButtonStateAndTheSliderInOneWindow) {
 
     ImageSlider::Options slider;
     slider.id = 3033;
-    slider.place = RECT{kLeft, kTop + 9 * (kHeight + 8) + 20, 260, 16};
+    slider.place = Placement{kLeft, kTop + 9 * (kHeight + 8) + 20, 260, 16};
     slider.images.track = GradientBitmap(260, 16, RGB(40, 44, 56), RGB(40, 44, 56), RGB(70, 78, 96));
     slider.images.fill = GradientBitmap(260, 16, RGB(34, 211, 238), RGB(139, 92, 246), RGB(34, 211, 238));
     slider.images.thumb = GradientBitmap(16, 16, RGB(255, 255, 255), RGB(210, 215, 225), RGB(120, 130, 150));

@@ -2,4 +2,6 @@
 #include "app/entry/program_transport.h"
 #include "device/hid_transport_win32.h"
 
-std::unique_ptr<HidTransport> MakeProgramTransport() { return std::make_unique<Win32HidTransport>(); }
+std::unique_ptr<HidTransport> MakeProgramTransport(std::function<void()>) {
+    return std::make_unique<Win32HidTransport>();
+}

@@ -1,11 +1,7 @@
 // Velmora_driver_sim.exe runs on the simulated mouse, steered by the files of its working folder
 // (sim-mouse.ini, sim-inbox.txt, sim-reports.log), so the program can be shown and tested without
 // the hardware.
-#include <windows.h>
-#include <dbt.h>
-
 #include "app/entry/program_transport.h"
-#include "app/shell_state_win32.h"
 #include "sim/sim_control.h"
 #include "device/simulated_mouse.h"
 
@@ -13,7 +9,8 @@ namespace {
 
 class SteeredSimulatedMouse : public SimulatedMouse {
 public:
-    SteeredSimulatedMouse() : control_(*this, L".", [] { TellDeviceChange(); }) {}
+    explicit SteeredSimulatedMouse(std::function<void()> devicesChanged)
+        : control_(*this, L".", std::move(devicesChanged)) {}
 
     // The files are taken over at the first discovery, so a second copy of the program, which
     // leaves before that, never touches them.
@@ -26,15 +23,12 @@ public:
     }
 
 private:
-    // What Windows does when a device comes or goes: the main dialog hears of a change.
-    static void TellDeviceChange() {
-        if (HWND dialog = Shell().mainDialog) PostMessageW(dialog, WM_DEVICECHANGE, DBT_DEVNODES_CHANGED, 0);
-    }
-
     SimControl control_;
     bool started_ = false;
 };
 
 }  // namespace
 
-std::unique_ptr<HidTransport> MakeProgramTransport() { return std::make_unique<SteeredSimulatedMouse>(); }
+std::unique_ptr<HidTransport> MakeProgramTransport(std::function<void()> devicesChanged) {
+    return std::make_unique<SteeredSimulatedMouse>(std::move(devicesChanged));
+}

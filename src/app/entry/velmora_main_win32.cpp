@@ -2,15 +2,9 @@
 #include <windows.h>
 
 #include "app/entry/program_transport.h"
-#include "app/frame_window_win32.h"
-#include "app/index_dlg_win32.h"
-#include "app/program_model.h"
+#include "app/velmora_program_win32.h"
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
-    std::unique_ptr<HidTransport> transport = MakeProgramTransport();
-    int code = RunProgram(instance, *transport);
-    // The listening thread and the channel go before the device they talk to.
-    ShutDownIndexDlg();
-    InstallProgramModel(nullptr);
-    return code;
+    VelmoraProgram program(instance, MakeProgramTransport);
+    return program.Run();
 }

@@ -9,6 +9,8 @@
 #include "ui/ht_button_win32.h"
 #include "ui/image_slider_model.h"
 #include "ui/image_slider_win32.h"
+#include "ui/place_window_win32.h"
+#include "ui/skin_button_win32.h"
 #include "ui/skin_background_win32.h"
 #include "ui/skin_image_win32.h"
 #include "ui/skin_paths.h"
@@ -19,8 +21,9 @@ namespace {
 const wchar_t kFolder[] = L"point";
 const wchar_t kChoiceFolder[] = L"dpinumchoice";
 
-// Rectangles below are left, top, width, height in pixels, as the skin is laid out.
-constexpr RECT kPagePlace{108, 54, 1091, 625};  // in the main dialog
+// Placements are left, top, width, height in pixels, as the skin is laid out; the one RECT holds
+// edges.
+constexpr Placement kPagePlace{108, 54, 1091, 625};  // in the main dialog
 constexpr int kRowTop[kDpiLevelCount] = {135, 155, 175, 195, 215};
 constexpr int kRowHeight = 16;
 constexpr int kMarkLeft = 12, kMarkWidth = 8;
@@ -28,12 +31,12 @@ constexpr int kBoxLeft = 20, kBoxWidth = 45;
 constexpr int kCoverWidth = 53;
 constexpr POINT kRatePlace[kReportRateCount] = {{19, 312}, {120, 312}, {222, 312}};
 constexpr SIZE kRateSize{73, 26};
-constexpr RECT kCountPlace{394, 104, 60, 14};
-constexpr RECT kResetDpiPlace{472, 106, 12, 12};
-constexpr RECT kResetRatePlace{472, 277, 12, 12};
-constexpr RECT kSliderPlace{113, 210, 312, 36};
+constexpr Placement kCountPlace{394, 104, 60, 14};
+constexpr Placement kResetDpiPlace{472, 106, 12, 12};
+constexpr Placement kResetRatePlace{472, 277, 12, 12};
+constexpr Placement kSliderPlace{113, 210, 312, 36};
 constexpr RECT kSliderStrip{110, 210, 430, 218};  // the page behind the slider's top edge
-constexpr RECT kChoicePlace{394, 118, 60, 72};
+constexpr Placement kChoicePlace{394, 118, 60, 72};
 constexpr int kChoiceButtonLeft = 2, kChoiceButtonStep = 14;
 constexpr SIZE kChoiceButtonSize{56, 14};
 constexpr COLORREF kBoxText = RGB(255, 255, 255);
@@ -44,16 +47,11 @@ constexpr int kChoiceStyle = 6;
 
 HINSTANCE Instance() { return GetModuleHandleW(nullptr); }
 
-void Place(HWND control, int left, int top, int width, int height) {
-    if (control) MoveWindow(control, left, top, width, height, TRUE);
-}
-
-// Attaches a skinned button to a template control and gives it its images and rectangle.
-void MakeButton(CHTButton& button, HWND page, int id, HBITMAP normal, HBITMAP hover, const RECT& place) {
+// Attaches a skinned button to a template control and gives it its images and placement.
+void MakeButton(CHTButton& button, HWND page, int id, HBITMAP normal, HBITMAP hover, const Placement& place) {
     button.Attach(GetDlgItem(page, id));
-    button.SetImage(normal);
-    if (hover) button.HoverImage = hover;
-    Place(button.Window(), place.left, place.top, place.right, place.bottom);
+    ApplySkinPair(button, {normal, hover});
+    PlaceWindow(button.Window(), place);
 }
 
 void ReleaseImage(HBITMAP& image) {
@@ -86,121 +84,6 @@ struct PointDlg::Images {
             ReleaseImage(*image);
         if (boxBrush) DeleteObject(boxBrush);
     }
-};
-
-// The DPI slider: a static window drawn from the track, fill and thumb images, whose pointer
-// messages go to the page's rules first.
-class PointDlg::Slider {
-public:
-    Slider(HWND page, Images& images, PointerPage& logic) : images_(images), logic_(logic) {
-        const SIZE track = BitmapSize(images.track);
-        const SIZE thumb = BitmapSize(images.thumb);
-        geometry_ = SliderGeometry{track.cx, track.cy, thumb.cx, thumb.cy};
-        window_ = CreateWindowExW(0, L"Static", L"", ImageSlider::kStyle, kSliderPlace.left, kSliderPlace.top,
-                                  kSliderPlace.right, kSliderPlace.bottom, page,
-                                  reinterpret_cast<HMENU>(static_cast<INT_PTR>(IDC_POINT_DPI_SLIDER)), Instance(),
-                                  nullptr);
-        if (window_ && SetPropW(window_, kProperty, this)) {
-            staticProc_ = reinterpret_cast<WNDPROC>(
-                SetWindowLongPtrW(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Slider::Proc)));
-        }
-    }
-    ~Slider() {
-        if (window_ && IsWindow(window_) && staticProc_) {
-            SetWindowLongPtrW(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(staticProc_));
-            RemovePropW(window_, kProperty);
-        }
-    }
-
-    HWND Window() const { return window_; }
-    const SliderGeometry& Geometry() const { return geometry_; }
-
-    void Repaint() {
-        if (!window_) return;
-        InvalidateRect(window_, nullptr, FALSE);
-        UpdateWindow(window_);
-    }
-
-private:
-    static constexpr const wchar_t* kProperty = L"PointDlgSlider";
-
-    static LRESULT CALLBACK Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-        auto* self = static_cast<Slider*>(GetPropW(hwnd, kProperty));
-        if (!self) return DefWindowProcW(hwnd, message, wParam, lParam);
-        return self->Handle(message, wParam, lParam);
-    }
-
-    LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam) {
-        switch (message) {
-            case WM_PAINT: {
-                gdi::PaintScope paint(window_);
-                Draw(paint.dc());
-                return 0;
-            }
-            case WM_ERASEBKGND:
-                return 1;  // the page's background stays around the track
-            case WM_LBUTTONDOWN:
-                SetCapture(window_);
-                SetFocus(window_);
-                logic_.OnSliderPressed(GET_X_LPARAM(lParam));
-                break;
-            case WM_MOUSEMOVE:
-                // Read signed: a pointer dragged past the left edge is to the left, not far right.
-                if (!logic_.OnSliderMoved(GET_X_LPARAM(lParam))) return 0;
-                break;
-            case WM_LBUTTONUP:
-                ReleaseCapture();
-                logic_.OnSliderReleased();
-                break;
-            case WM_CAPTURECHANGED:
-                logic_.OnSliderReleased();  // capture taken away mid-drag: the drag is over
-                break;
-            case WM_NCDESTROY: {
-                WNDPROC previous = staticProc_;
-                HWND hwnd = window_;
-                SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(previous));
-                RemovePropW(hwnd, kProperty);
-                staticProc_ = nullptr;
-                return CallWindowProcW(previous, hwnd, message, wParam, lParam);
-            }
-            default:
-                break;
-        }
-        return CallWindowProcW(staticProc_, window_, message, wParam, lParam);
-    }
-
-    // Track, the filled part up to the thumb, then the thumb; composed off-screen.
-    void Draw(HDC dc) {
-        const int width = geometry_.trackWidth;
-        const int height = std::max(geometry_.trackHeight, geometry_.thumbHeight);
-        if (width <= 0 || height <= 0) return;
-        ImageSliderModel position(dpi_slider::kMinimum, dpi_slider::kMaximum, logic_.SliderValue(), 0);
-        position.SetGeometry(geometry_);
-        const int p = position.ThumbLeft();
-
-        gdi::MemoryDc canvas(dc);
-        gdi::MemoryDc source(dc);
-        gdi::Owned<HBITMAP> buffer(CreateCompatibleBitmap(dc, width, height));
-        if (!canvas || !source || !buffer) return;
-        gdi::Selection target(canvas.get(), buffer.get());
-        BitBlt(canvas.get(), 0, 0, width, height, dc, 0, 0, SRCCOPY);  // keeps the page around a short thumb
-        Copy(canvas.get(), source.get(), images_.track, 0, geometry_.trackWidth, geometry_.trackHeight);
-        Copy(canvas.get(), source.get(), images_.fill, 0, p, geometry_.trackHeight);
-        Copy(canvas.get(), source.get(), images_.thumb, p, geometry_.thumbWidth, geometry_.thumbHeight);
-        BitBlt(dc, 0, 0, width, height, canvas.get(), 0, 0, SRCCOPY);
-    }
-
-    static void Copy(HDC target, HDC source, HBITMAP image, int x, int width, int height) {
-        if (!image || width <= 0 || height <= 0) return;
-        gdi::Selection chosen(source, image);
-        BitBlt(target, x, 0, width, height, source, 0, 0, SRCCOPY);
-    }
-
-    Images& images_;
-    PointerPage& logic_;
-    SliderGeometry geometry_;
-    HWND window_ = nullptr;
-    WNDPROC staticProc_ = nullptr;
 };
 
 // The page's controls as the logic sees them. Before the page exists every call does nothing.
@@ -249,19 +132,19 @@ public:
         if (selected) markedLevel_ = level;
     }
     void SetLevelCountCaption(const std::wstring& text) override {
-        if (count.Window()) count.SetCaption(text.c_str(), kCountStyle, UiFonts().Text18);
+        if (count.Window()) count.SetCaption(text.c_str(), kCountStyle, owner_.services_.fonts.Text18);
     }
     void ShowLevelCountChoice(bool shown) override { owner_.ShowChoice(shown); }
 
     void SetRateCaption(int index, const std::wstring& text) override {
-        if (rates[index].Window()) rates[index].SetCaption(text.c_str(), rates[index].TextStyle, UiFonts().Caption20);
+        if (rates[index].Window()) rates[index].SetCaption(text.c_str(), rates[index].TextStyle, owner_.services_.fonts.Caption20);
     }
     void MarkRate(int index, bool selected) override {
         CHTButton& button = rates[index];
         if (!button.Window()) return;
         button.SetImage(owner_.images_->rate[selected ? 1 : 0]);
         const std::wstring caption = button.Caption();  // SetCaption copies into the same buffer
-        button.SetCaption(caption.c_str(), selected ? kRateStyleSelected : kRateStyleNormal, UiFonts().Caption20);
+        button.SetCaption(caption.c_str(), selected ? kRateStyleSelected : kRateStyleNormal, owner_.services_.fonts.Caption20);
         if (selected) Trace(L"rate " + std::to_wstring(index + 1) + L" " + caption);
     }
 
@@ -302,20 +185,35 @@ PointDlg::~PointDlg() {
     if (page_ && IsWindow(page_)) DestroyWindow(page_);
 }
 
-void PointDlg::ShowPointPage(HWND mainDialog) {
-    if (!page_) {
-        CreateDialogParamW(Instance(), MAKEINTRESOURCEW(IDD_POINT), mainDialog, &PointDlg::PageProc,
+void PointDlg::Create() {
+    if (!page_)
+        CreateDialogParamW(Instance(), MAKEINTRESOURCEW(IDD_POINT), services_.mainDialog, &PointDlg::PageProc,
                            reinterpret_cast<LPARAM>(this));
-        if (!page_) return;
+}
+
+void PointDlg::Show(bool shown) {
+    if (shown) {
+        ShowPointPage();
+    } else {
+        Hide();
     }
+}
+
+void PointDlg::OnOpened() {
+    if (logic_) logic_->ReadDeviceDpiState();
+}
+
+void PointDlg::ShowPointPage() {
+    Create();
+    if (!page_) return;
     ShowWindow(page_, SW_SHOW);
-    MoveWindow(page_, kPagePlace.left, kPagePlace.top, kPagePlace.right, kPagePlace.bottom, TRUE);
+    PlaceWindow(page_, kPagePlace);
     logic_->OnShown();
 }
 
-void PointDlg::Open(HWND mainDialog) {
-    ShowPointPage(mainDialog);
-    logic_->ReadDeviceDpiState();
+void PointDlg::Open() {
+    ShowPointPage();
+    OnOpened();
 }
 
 void PointDlg::Hide() {
@@ -373,24 +271,31 @@ void PointDlg::BuildPage() {
     MakeButton(v.resetRate, page_, IDC_POINT_RESET_RATE, im.reset[0], im.reset[1], kResetRatePlace);
     for (int k = 0; k < kDpiLevelCount; ++k) {
         MakeButton(v.covers[k], page_, IDC_POINT_COVER_FIRST + k, im.cover, nullptr,
-                   RECT{kMarkLeft, kRowTop[k], kCoverWidth, kRowHeight});
+                   Placement{kMarkLeft, kRowTop[k], kCoverWidth, kRowHeight});
         ShowWindow(v.covers[k].Window(), SW_HIDE);
     }
     for (int i = 0; i < kReportRateCount; ++i)
         MakeButton(v.rates[i], page_, IDC_POINT_RATE_FIRST + i, im.rate[0], nullptr,
-                   RECT{kRatePlace[i].x, kRatePlace[i].y, kRateSize.cx, kRateSize.cy});
+                   Placement{kRatePlace[i].x, kRatePlace[i].y, kRateSize.cx, kRateSize.cy});
     for (int k = 0; k < kDpiLevelCount; ++k) {
         MakeButton(v.marks[k], page_, IDC_POINT_MARK_FIRST + k, im.mark[k][0], nullptr,
-                   RECT{kMarkLeft, kRowTop[k], kMarkWidth, kRowHeight});
-        Place(v.Box(k), kBoxLeft, kRowTop[k], kBoxWidth, kRowHeight);
+                   Placement{kMarkLeft, kRowTop[k], kMarkWidth, kRowHeight});
+        PlaceWindow(v.Box(k), {kBoxLeft, kRowTop[k], kBoxWidth, kRowHeight});
     }
     MakeButton(v.count, page_, IDC_POINT_DPI_COUNT, im.count[0], im.count[1], kCountPlace);
 
     im.track = LoadSkinImage(skin::SkinPath(kFolder, L"SysMS_Thur00.bmp"));
     im.fill = LoadSkinImage(skin::SkinPath(kFolder, L"SysMS_Thur01.bmp"));
     im.thumb = LoadSkinImage(skin::SkinPath(kFolder, L"sliderbt.bmp"));
-    slider_ = std::make_unique<Slider>(page_, im, *logic_);
-    logic_->SetSliderGeometry(slider_->Geometry());
+    ImageSlider::Options slider;
+    slider.id = IDC_POINT_DPI_SLIDER;
+    slider.place = kSliderPlace;
+    slider.images = {im.track, im.fill, im.thumb};
+    slider.minimum = dpi_slider::kMinimum;
+    slider.maximum = dpi_slider::kMaximum;
+    slider.driver = logic_.get();
+    slider_ = ImageSlider::Create(page_, Instance(), slider);
+    if (slider_) logic_->SetSliderGeometry(slider_->Model().Geometry());
 
     // Captions, marks and the boxes' texts (each box reports its text as it gets it).
     logic_->Build();
@@ -451,7 +356,7 @@ void PointDlg::ShowChoice(bool shown) {
                            reinterpret_cast<LPARAM>(this));
         if (!choice_) return;
     }
-    SetWindowPos(choice_, HWND_TOP, kChoicePlace.left, kChoicePlace.top, kChoicePlace.right, kChoicePlace.bottom,
+    SetWindowPos(choice_, HWND_TOP, kChoicePlace.x, kChoicePlace.y, kChoicePlace.width, kChoicePlace.height,
                  SWP_SHOWWINDOW);
 }
 
@@ -474,8 +379,8 @@ void PointDlg::BuildChoice() {
     for (int n = 0; n < kDpiLevelCount; ++n) {
         CHTButton& button = view_->choices[n];
         MakeButton(button, choice_, IDC_DPINUM_FIRST + n, im.choiceButton[0], im.choiceButton[1],
-                   RECT{kChoiceButtonLeft, kChoiceButtonStep * n, kChoiceButtonSize.cx, kChoiceButtonSize.cy});
-        button.SetCaption(std::to_wstring(n + 1).c_str(), kChoiceStyle, UiFonts().Caption20);
+                   Placement{kChoiceButtonLeft, kChoiceButtonStep * n, kChoiceButtonSize.cx, kChoiceButtonSize.cy});
+        button.SetCaption(std::to_wstring(n + 1).c_str(), kChoiceStyle, services_.fonts.Caption20);
     }
 }
 

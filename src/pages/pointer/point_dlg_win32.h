@@ -7,11 +7,16 @@
 #include <functional>
 #include <memory>
 
+#include "app/main_window_page.h"
 #include "pages/pointer/pointer_page.h"
+#include "ui/image_slider_win32.h"
+#include "ui/ui_fonts_win32.h"
 
-class PointDlg {
+class PointDlg : public MainWindowPage {
 public:
     struct Services {
+        HWND mainDialog;                    // the page's parent
+        const UiFontSet& fonts;
         ProfileSettings& profile;
         DeviceLink& link;
         std::function<void()> saveProfile;  // writes the current profile's file
@@ -19,24 +24,31 @@ public:
     };
 
     explicit PointDlg(Services services);
-    ~PointDlg();
+    ~PointDlg() override;
     PointDlg(const PointDlg&) = delete;
     PointDlg& operator=(const PointDlg&) = delete;
 
-    // ShowPointPage: creates the page on first use as a child of `mainDialog`, shows it, places it
-    // at (108, 54), 1091 × 625, and shows the levels in use.
-    void ShowPointPage(HWND mainDialog);
+    // ShowPointPage: creates the page on first use as a child of the main dialog, shows it, places
+    // it at (108, 54), 1091 × 625, and shows the levels in use.
+    void ShowPointPage();
     // The main dialog's pointer navigation: ShowPointPage, then the mouse's stage and rate.
-    void Open(HWND mainDialog);
+    void Open();
 
     void Hide();
     void HideDpiNumChoice();
-    // The DPI level and rate index the mouse reports (UI thread).
-    void ShowDeviceDpiState(int level, int rate);
+
+    // As a page of the main window.
+    void Create() override;
+    void Show(bool shown) override;
+    // Asks the mouse for its DPI stage and report rate.
+    void OnOpened() override;
+    void HideFloatingWindows() override { HideDpiNumChoice(); }
     // After a profile switch: the page shows the newly loaded profile.
-    void ReloadFromProfile();
+    void ReloadFromProfile() override;
     // After a language switch (the profile of the new language is already loaded).
-    void ApplyLanguage();
+    void ApplyLanguage() override;
+    // The DPI level and rate index the mouse reports (UI thread).
+    void ShowDeviceDpiState(int level, int rate) override;
     // The DPI part of the factory reset; the caller saves and tells the mouse.
     void ApplyFactoryDefaults();
 
@@ -47,7 +59,6 @@ public:
 
 private:
     class View;
-    class Slider;
     struct Images;
 
     static INT_PTR CALLBACK PageProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
@@ -65,6 +76,6 @@ private:
     HWND choice_ = nullptr;
     std::unique_ptr<Images> images_;
     std::unique_ptr<View> view_;
-    std::unique_ptr<Slider> slider_;
+    std::unique_ptr<ImageSlider> slider_;
     std::unique_ptr<PointerPage> logic_;
 };

@@ -9,6 +9,7 @@
 #include "device/device_link.h"
 #include "pages/pointer/dpi_slider_math.h"
 #include "pages/pointer/pointer_page_view.h"
+#include "ui/image_slider_model.h"
 #include "model/profile_settings.h"
 
 namespace pointer_page {
@@ -20,7 +21,7 @@ constexpr int kDefaultLevel = 1;
 constexpr int kDefaultRate = 1;
 }  // namespace pointer_page
 
-class PointerPage {
+class PointerPage : public SliderDriver {
 public:
     // Writes the whole profile to its file.
     using SaveProfileFn = std::function<void()>;
@@ -61,15 +62,15 @@ public:
     // Slider events, x in the slider's client pixels. A move answers false when it was ignored
     // (the slider's own handling must not see it either).
     void SetSliderGeometry(const SliderGeometry& geometry) { sliderGeometry_ = geometry; }
-    void OnSliderPressed(int x);
-    bool OnSliderMoved(int x);
-    void OnSliderReleased() { dragging_ = false; }
+    void OnSliderPressed(int x) override;
+    bool OnSliderMoved(int x) override;
+    void OnSliderReleased() override { dragging_ = false; }
 
     int CurrentDpiLevel() const { return currentDpiLevel_; }
     int DeviceRateIndex() const { return deviceRateIndex_; }
-    int SliderValue() const { return sliderValue_; }
+    int SliderValue() const override { return sliderValue_; }
     bool SliderDragging() const { return dragging_; }
-        bool Built() const { return !building_; }
+    bool Built() const { return !building_; }
 
 private:
     int BoxValue(int level);

@@ -1,0 +1,297 @@
+#include "app/main_window.h"
+
+#include "app/navigation_table.h"
+#include "app/resource_ids.h"
+#include "device/command_set.h"
+
+using main_window::Background;
+
+namespace {
+constexpr PageId kAllPages[] = {PageId::Key, PageId::Pointer, PageId::Macro, PageId::Light, PageId::System};
+}  // namespace
+
+MainWindow::MainWindow(ProgramModel& model, MainWindowView& view) : model_(model), view_(view) {}
+
+MainWindow::~MainWindow() { StopMonitor(); }
+
+void MainWindow::RegisterPage(PageId id, MainWindowPage& page) { pages_[static_cast<int>(id)] = &page; }
+
+void MainWindow::StopMonitor() {
+    if (monitor_) monitor_->Stop();
+}
+
+// ---- Start-up
+
+void MainWindow::Start() {
+    model_.store.ReadConfig();
+    model_.store.LoadProfile();
+    model_.macros = MacroLibrary{};
+    model_.store.LoadMacroLibrary();
+    model_.store.LoadMacroNames();
+
+    view_.LoadImages(model_.config.language);
+    view_.SetUpControls();
+    view_.SetLanguageCaption(main_window::LanguageButtonCaption(model_.config.language));
+    view_.SetRestoreCaption(model_.words.Word(LanguageSection::IndexDlg, 1));
+    RefreshProfileButton();
+
+    // Every page is created once, shown and placed, and then hidden for the run.
+    for (PageId id : kAllPages) {
+        if (MainWindowPage* page = Page(id)) {
+            page->Create();
+            page->Show(true);
+        }
+    }
+    for (PageId id : kAllPages)
+        if (MainWindowPage* page = Page(id)) page->OnCreated();
+    for (PageId id : kAllPages)
+        if (MainWindowPage* page = Page(id)) page->Show(false);
+
+    view_.ShowNavigationButtons();
+    view_.AddTrayIcon();
+    view_.SetUpConnectionIndicator();
+    RunDiscovery();
+}
+
+void MainWindow::RunDiscovery() {
+    if (!model_.link.OpenDeviceLink()) {
+        SetStatusText(main_window::OfflineStatusText(model_.words));
+        model_.link.SetState(LinkState::None);
+        return;
+    }
+    EnsureMonitorRunning();
+    if (model_.link.State() == LinkState::Direct) ShowDeviceOnline();
+    if (model_.link.State() == LinkState::ReceiverOffline) QueryLinkStatus(model_.link);
+}
+
+void MainWindow::EnsureMonitorRunning() {
+    if (!monitor_) {
+        monitor_ = std::make_unique<StatusMonitor>(model_.link, [this](const report::StatusReport& r) {
+            reports_.Push(r);
+            view_.WakeForReports();
+        });
+    }
+    monitor_->EnsureRunning();
+}
+
+// ---- The device
+
+void MainWindow::OnDeviceChange() {
+    if (!model_.link.OpenDeviceLink()) {
+        ShowDeviceOffline();
+        model_.link.SetState(LinkState::None);
+        return;
+    }
+    if (model_.link.State() == LinkState::Direct) {
+        ShowDeviceOnline();
+        EnsureMonitorRunning();
+    }
+    if (model_.link.State() == LinkState::ReceiverOffline) {
+        ShowDeviceOffline();
+        QueryLinkStatus(model_.link);
+        EnsureMonitorRunning();
+    }
+}
+
+void MainWindow::OnReportsWaiting() {
+    for (const report::StatusReport& report : reports_.TakeAll()) ApplyReport(report);
+}
+
+void MainWindow::ApplyReport(const report::StatusReport& report) {
+    DeviceStatus status{model_.link.State(), model_.readings};
+    StatusOutcome outcome = ApplyStatusReport(report, status);
+    model_.link.SetState(status.link);
+    model_.readings = status.readings;
+    for (StatusEffect effect : outcome.effects) {
+        switch (effect) {
+            case StatusEffect::ShowDeviceOnline: ShowDeviceOnline(); break;
+            case StatusEffect::ShowDeviceOffline: ShowDeviceOffline(); break;
+            case StatusEffect::ClosePages:
+                ClosePages();
+                view_.Redraw();
+                break;
+            case StatusEffect::QueryLinkStatus: QueryLinkStatus(model_.link); break;
+            case StatusEffect::ShowDeviceDpiState:
+                if (MainWindowPage* page = Page(PageId::Pointer))
+                    page->ShowDeviceDpiState(outcome.dpiLevel, outcome.rateIndex);
+                break;
+            case StatusEffect::RefreshBatteryIcon: RefreshBatteryIcon(); break;
+        }
+    }
+}
+
+// ---- Status display
+
+void MainWindow::SetStatusText(const std::wstring& text) {
+    view_.SetStatusText(text);
+    view_.Trace(L"status " + text);
+}
+
+void MainWindow::SetConnectionImage() {
+    if (auto number = main_window::ConnectionImageNumber(model_.link.State())) {
+        view_.SetConnectionImage(*number);
+        view_.Trace(L"connection devstatus" + std::to_wstring(*number));
+    }
+}
+
+void MainWindow::ShowDeviceOnline() {
+    if (model_.link.State() == LinkState::Direct) ReadFirmwareVersionAndBattery(model_.link, model_.readings);
+    SetStatusText(main_window::OnlineStatusText(model_.words, model_.readings.firmwareVersion));
+    RefreshBatteryIcon();
+    SetConnectionImage();
+    view_.ShowBatteryIndicator(true);
+    view_.ShowConnectionIndicator();
+    view_.Redraw();
+}
+
+void MainWindow::ShowDeviceOffline() {
+    SetStatusText(main_window::OfflineStatusText(model_.words));
+    SetConnectionImage();
+    ClosePages();
+    view_.ShowBatteryIndicator(false);
+    view_.Redraw();
+}
+
+void MainWindow::RefreshBatteryIcon() {
+    auto file = main_window::BatteryImageFile(model_.link.State(), model_.readings.batteryLevel);
+    if (!file) return;
+    view_.SetBatteryImage(*file);
+    view_.Trace(L"battery " + *file);
+}
+
+void MainWindow::RefreshProfileButton() {
+    view_.SetProfileCaption(main_window::ProfileButtonLabel(model_.config.currprofile));
+}
+
+Background MainWindow::CurrentBackground() const {
+    return main_window::BackgroundFor(model_.link.State(), model_.pageShown);
+}
+
+// ---- Pages and floating windows
+
+void MainWindow::HideKeyPanels() {
+    if (MainWindowPage* page = Page(PageId::Key)) page->HideFloatingWindows();
+    view_.HideProfilePicker();
+}
+
+void MainWindow::HideFloatingOf(PageId id) {
+    if (id == PageId::Key) {
+        HideKeyPanels();
+    } else if (MainWindowPage* page = Page(id)) {
+        page->HideFloatingWindows();
+    }
+}
+
+void MainWindow::HideAllFloatingWindows() {
+    HideFloatingOf(PageId::Pointer);
+    HideKeyPanels();
+    HideFloatingOf(PageId::Macro);
+    HideFloatingOf(PageId::Light);
+}
+
+// The mouse went away: its pages close. The light page and its popup are left as they are.
+void MainWindow::ClosePages() {
+    for (PageId id : {PageId::Pointer, PageId::Macro, PageId::System, PageId::Key})
+        if (MainWindowPage* page = Page(id)) page->Show(false);
+    HideFloatingOf(PageId::Macro);
+    HideKeyPanels();
+    HideFloatingOf(PageId::Pointer);
+    model_.pageShown = false;
+    view_.Trace(L"pages closed");
+}
+
+void MainWindow::Navigate(int command) {
+    const NavigationRow* row = FindNavigationRow(command);
+    if (!row || !main_window::MouseReachable(model_.link.State())) return;
+    model_.pageShown = true;
+    view_.Trace(L"page opened " + std::to_wstring(command));
+    if (MainWindowPage* page = Page(row->page)) {
+        page->Create();
+        page->Show(true);
+    }
+    if (row->selected) view_.SelectNavigation(*row->selected, true);
+    for (PageId other : row->normal) view_.SelectNavigation(other, false);
+    view_.Redraw();
+    for (PageId hidden : row->hiddenPages)
+        if (MainWindowPage* page = Page(hidden)) page->Show(false);
+    for (PageId owner : row->hiddenFloating) HideFloatingOf(owner);
+    if (MainWindowPage* page = Page(row->page)) page->OnOpened();
+}
+
+// ---- Commands
+
+bool MainWindow::OnCommand(int id) {
+    const bool reachable = main_window::MouseReachable(model_.link.State());
+    switch (id) {
+        case IDC_INDEX_NAV_KEY:
+        case IDC_INDEX_NAV_POINTER:
+        case IDC_INDEX_NAV_MACRO:
+        case IDC_INDEX_NAV_LIGHT:
+        case IDC_INDEX_NAV_SYSSET:
+            Navigate(id);
+            return true;
+        case IDC_INDEX_MINIMIZE:
+            HideAllFloatingWindows();
+            view_.Minimise();
+            return true;
+        case IDC_INDEX_CLOSE:
+        case IDM_EXIT:
+            view_.Quit(id);
+            return true;
+        case IDC_INDEX_RESTORE:
+            if (reachable && openRestoreDefaults_) openRestoreDefaults_();
+            return true;
+        case IDC_INDEX_PROFILE:
+            if (!reachable) return true;
+            HideAllFloatingWindows();
+            view_.ShowProfilePicker();
+            return true;
+        case IDC_INDEX_LANGUAGE:
+            if (reachable) view_.ShowLanguagePicker();
+            return true;
+        default:
+            return false;
+    }
+}
+
+void MainWindow::OnPressed(int x, int y, int cursorX, int cursorY) {
+    if (main_window::InTitleStrip(x, y)) view_.StartTitleDrag();
+    HideKeyPanels();
+    HideFloatingOf(PageId::Pointer);
+    if (main_window::InWebLink(cursorX, cursorY)) view_.OpenWebSite();
+}
+
+// ---- The pickers' choices. Neither sends anything to the mouse.
+
+void MainWindow::SwitchProfile(int index) {
+    model_.config.currprofile = index;
+    model_.store.LoadProfile();
+    view_.HideProfilePicker();
+    for (PageId id : kAllPages)
+        if (MainWindowPage* page = Page(id)) page->ReloadFromProfile();
+    model_.store.WriteConfig();
+    RefreshProfileButton();
+    view_.Trace(L"profile " + std::to_wstring(index));
+}
+
+void MainWindow::ApplyLanguage(int language) {
+    HideAllFloatingWindows();
+    model_.config.language = language;
+    model_.store.WriteConfig();
+    model_.store.LoadLanguage();
+    model_.store.LoadProfile();
+    model_.macros = MacroLibrary{};
+    model_.store.LoadMacroLibrary();
+    model_.store.LoadMacroNames();
+    view_.LoadLanguageImages(language);
+
+    view_.SetLanguageCaption(main_window::LanguageButtonCaption(language));
+    // The online form of the status text, whatever the link state.
+    SetStatusText(main_window::OnlineStatusText(model_.words, model_.readings.firmwareVersion));
+    view_.SetRestoreCaption(model_.words.Word(LanguageSection::IndexDlg, 1));
+    SetConnectionImage();
+    for (PageId id : kAllPages)
+        if (MainWindowPage* page = Page(id)) page->ApplyLanguage();
+    view_.Trace(L"language " + std::to_wstring(language));
+    view_.Redraw();
+}

@@ -1,0 +1,84 @@
+#pragma once
+// MainWindow: the decisions of the main window, portable. The start-up order, what follows
+// discovery and a device change, the navigation table, the guards while the mouse cannot be
+// talked to, what each status report does to the window, and the profile and language switches
+// over every registered page. The dialog (IndexDlg) only draws and forwards.
+#include <array>
+#include <functional>
+#include <memory>
+
+#include "app/main_window_page.h"
+#include "app/main_window_rules.h"
+#include "app/main_window_view.h"
+#include "app/program_model.h"
+#include "app/status_report_queue.h"
+#include "device/status_monitor.h"
+#include "device/status_transitions.h"
+
+class MainWindow {
+public:
+    MainWindow(ProgramModel& model, MainWindowView& view);
+    // Stops the status monitor before anything it reaches goes away.
+    ~MainWindow();
+    MainWindow(const MainWindow&) = delete;
+    MainWindow& operator=(const MainWindow&) = delete;
+
+    // A page joins the window; pages register before Start. A page never registered is absent:
+    // its navigation still selects its button and hides the others.
+    void RegisterPage(PageId id, MainWindowPage& page);
+    // What the restore-defaults button opens (a modal dialog), while the mouse is reachable.
+    void SetRestoreDefaults(std::function<void()> open) { openRestoreDefaults_ = std::move(open); }
+
+    // The dialog's initialisation: settings, images, controls, pages, tray, discovery.
+    void Start();
+
+    // A command of the main window (minimise, close, navigation, profile, language, restore,
+    // the tray's Exit). False for an id it does not handle.
+    bool OnCommand(int id);
+    // A press on the window's own surface at (x, y); `cursor` is where the cursor is now, read
+    // again as the window reads it.
+    void OnPressed(int x, int y, int cursorX, int cursorY);
+    // Any device-change notification: discovery again.
+    void OnDeviceChange();
+    // The UI thread's turn to apply what the monitor queued.
+    void OnReportsWaiting();
+    // One report, applied on the UI thread (also what OnReportsWaiting does for each).
+    void ApplyReport(const report::StatusReport& report);
+
+    // The pickers' choices.
+    void SwitchProfile(int index);
+    void ApplyLanguage(int language);
+
+    main_window::Background CurrentBackground() const;
+    bool PageShown() const { return model_.pageShown; }
+
+    // Status display operations.
+    void ShowDeviceOnline();
+    void ShowDeviceOffline();
+    void RefreshBatteryIcon();
+    void RefreshProfileButton();
+
+    // Stops and joins the status monitor (also done by the destructor).
+    void StopMonitor();
+    bool MonitorRunning() const { return monitor_ && monitor_->Running(); }
+
+private:
+    MainWindowPage* Page(PageId id) const { return pages_[static_cast<int>(id)]; }
+    void RunDiscovery();
+    void EnsureMonitorRunning();
+    void Navigate(int command);
+    // The key page's panels and the profile picker (HideKeyPanels).
+    void HideKeyPanels();
+    void HideFloatingOf(PageId id);
+    void HideAllFloatingWindows();
+    void ClosePages();
+    void SetConnectionImage();
+    void SetStatusText(const std::wstring& text);
+
+    ProgramModel& model_;
+    MainWindowView& view_;
+    std::array<MainWindowPage*, kPageCount> pages_{};
+    std::function<void()> openRestoreDefaults_;
+    StatusReportQueue reports_;
+    std::unique_ptr<StatusMonitor> monitor_;
+};

@@ -1,0 +1,55 @@
+#pragma once
+// What the main window shows, in the terms of its dialog. The controller (MainWindow) decides;
+// the dialog draws and forwards.
+#include <string>
+
+#include "app/main_window_page.h"
+
+class MainWindowView {
+public:
+    virtual ~MainWindowView() = default;
+
+    // ---- Start-up steps, called once in this order by MainWindow::Start.
+    // Every image of the main window; the language-dependent ones for `language`.
+    virtual void LoadImages(int language) = 0;
+    // Placement, the images of every button, the hidden battery indicator.
+    virtual void SetUpControls() = 0;
+    // Shows navigation buttons 1002, 1003, 1004 and 1006 (the light button stays hidden).
+    virtual void ShowNavigationButtons() = 0;
+    virtual void AddTrayIcon() = 0;
+    // The connection-type indicator becomes a button, placed and hidden.
+    virtual void SetUpConnectionIndicator() = 0;
+
+    // ---- What the window shows.
+    // devstatus0..2 and the no-device background of `language`.
+    virtual void LoadLanguageImages(int language) = 0;
+    virtual void SetLanguageCaption(const std::wstring& text) = 0;
+    virtual void SetRestoreCaption(const std::wstring& text) = 0;
+    virtual void SetProfileCaption(const std::wstring& text) = 0;
+    virtual void SetStatusText(const std::wstring& text) = 0;
+    virtual void SetConnectionImage(int number) = 0;         // devstatus<number>
+    virtual void SetBatteryImage(const std::wstring& file) = 0;
+    virtual void ShowBatteryIndicator(bool shown) = 0;
+    virtual void ShowConnectionIndicator() = 0;
+    // A navigation button's image: selected (1) or normal (0).
+    virtual void SelectNavigation(PageId page, bool selected) = 0;
+    // The whole window is repainted now; its background follows MainWindow::CurrentBackground.
+    virtual void Redraw() = 0;
+
+    // ---- The main window's own floating windows and actions.
+    virtual void ShowProfilePicker() = 0;
+    virtual void HideProfilePicker() = 0;
+    virtual void ShowLanguagePicker() = 0;
+    virtual void Minimise() = 0;
+    // Ends the dialog with `code` and the program with it.
+    virtual void Quit(int code) = 0;
+    // Lets the window be dragged as if by a title bar.
+    virtual void StartTitleDrag() = 0;
+    virtual void OpenWebSite() = 0;
+
+    // One diagnostic line ("IndexDlg: <what>"); it carries no behaviour.
+    virtual void Trace(const std::wstring& what) = 0;
+    // Called on the status monitor's thread: reports are waiting in the queue, and the UI
+    // thread should call MainWindow::OnReportsWaiting. Must only post a wake-up.
+    virtual void WakeForReports() = 0;
+};

@@ -1,0 +1,82 @@
+#include "app/velmora_program_win32.h"
+
+#include <dbt.h>
+
+#include "app/crash_dump_win32.h"
+#include "app/frame_window_win32.h"
+#include "app/index_dlg_win32.h"
+#include "app/main_window.h"
+#include "app/program_folder_win32.h"
+#include "app/program_model.h"
+#include "app/safe_dll_loading_win32.h"
+#include "model/text_codec.h"
+#include "pages/pointer/point_dlg_win32.h"
+#include "ui/ui_fonts_win32.h"
+
+namespace {
+const wchar_t kMutexName[] = L"Corvane_driver#";
+}  // namespace
+
+VelmoraProgram::VelmoraProgram(HINSTANCE instance, TransportFactory makeTransport)
+    : instance_(instance), makeTransport_(std::move(makeTransport)) {}
+
+VelmoraProgram::~VelmoraProgram() {
+    ShutDown();
+    if (mutex_) CloseHandle(mutex_);
+}
+
+int VelmoraProgram::Run() {
+    RestrictDllSearchToSystem();
+
+    // One copy at a time. A mutex that cannot be made at all does not stop the program.
+    mutex_ = CreateMutexW(nullptr, TRUE, kMutexName);
+    if (mutex_ && GetLastError() == ERROR_ALREADY_EXISTS) return 0;
+
+    folder_ = ProgramFolder();
+    transport_ = makeTransport_([this] {
+        // What Windows does when a device comes or goes: the main dialog hears of a change.
+        if (HWND dialog = mainDialog_.load()) PostMessageW(dialog, WM_DEVICECHANGE, DBT_DEVNODES_CHANGED, 0);
+    });
+
+    onFrameCreated_ = [this](HWND frame) { OnFrameCreated(frame); };
+    if (!CreateFrameWindow(instance_, onFrameCreated_)) return 0;
+    const int code = RunMessageLoop(instance_);
+    ShutDown();
+    return code;
+}
+
+void VelmoraProgram::OnFrameCreated(HWND) {
+    fonts_ = std::make_unique<UiFontSet>();
+    // Files written by older tools in the system code page still load.
+    UseSystemCodePageForLegacyText();
+    model_ = std::make_unique<ProgramModel>(*transport_, folder_);
+    model_->store.ReadConfig();
+    model_->store.LoadLanguage();
+    InstallCrashFilter();
+
+    const SIZE screen{GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+    indexDlg_ = std::make_unique<IndexDlg>(IndexDlg::Services{
+        instance_, *fonts_, screen, [this](HWND dialog) { OnMainDialogCreated(dialog); }});
+    mainWindow_ = std::make_unique<MainWindow>(*model_, *indexDlg_);
+    if (HWND dialog = indexDlg_->Create(*mainWindow_)) ShowWindow(dialog, SW_SHOWNORMAL);
+}
+
+void VelmoraProgram::OnMainDialogCreated(HWND dialog) {
+    mainDialog_ = dialog;
+    ProgramModel& model = *model_;
+    pointPage_ = std::make_unique<PointDlg>(PointDlg::Services{
+        dialog, *fonts_, model.profile, model.link, [&model] { model.store.SaveProfile(); },
+        [&model] { return model.config.language; }});
+    mainWindow_->RegisterPage(PageId::Pointer, *pointPage_);
+}
+
+void VelmoraProgram::ShutDown() {
+    if (mainWindow_) mainWindow_->StopMonitor();
+    mainDialog_ = nullptr;
+    pointPage_.reset();
+    indexDlg_.reset();
+    mainWindow_.reset();
+    model_.reset();
+    fonts_.reset();
+    transport_.reset();
+}

@@ -1,0 +1,54 @@
+#pragma once
+// The running program: one object, made by wWinMain, that owns everything the run needs (the way
+// to the mouse, the fonts, the settings model, the main window and its controller, the pages) and
+// tears it down in an explicit order when the message loop ends.
+#include <windows.h>
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "device/hid_transport.h"
+
+class IndexDlg;
+class MainWindow;
+class PointDlg;
+class UiFontSet;
+struct ProgramModel;
+
+class VelmoraProgram {
+public:
+    // Makes the program's transport; `devicesChanged` tells the main window that devices came or
+    // went (it may be called on any thread).
+    using TransportFactory = std::function<std::unique_ptr<HidTransport>(std::function<void()> devicesChanged)>;
+
+    VelmoraProgram(HINSTANCE instance, TransportFactory makeTransport);
+    ~VelmoraProgram();
+    VelmoraProgram(const VelmoraProgram&) = delete;
+    VelmoraProgram& operator=(const VelmoraProgram&) = delete;
+
+    // The whole run. 0 when another copy runs or the frame window cannot be made, otherwise the
+    // exit code of the quit message.
+    int Run();
+
+private:
+    void OnFrameCreated(HWND frame);
+    void OnMainDialogCreated(HWND dialog);
+    // Monitor, pages, main window, model, fonts, transport: each goes before what it uses.
+    void ShutDown();
+
+    HINSTANCE instance_;
+    TransportFactory makeTransport_;
+    std::wstring folder_;
+    HANDLE mutex_ = nullptr;
+    std::atomic<HWND> mainDialog_{nullptr};
+    std::function<void(HWND)> onFrameCreated_;
+
+    std::unique_ptr<HidTransport> transport_;
+    std::unique_ptr<UiFontSet> fonts_;
+    std::unique_ptr<ProgramModel> model_;
+    std::unique_ptr<IndexDlg> indexDlg_;
+    std::unique_ptr<MainWindow> mainWindow_;
+    std::unique_ptr<PointDlg> pointPage_;
+};

@@ -1,0 +1,348 @@
+// The main window's decisions through a recording view and recording pages: the navigation
+// table, the refusals while the mouse cannot be talked to, the status reports, the start-up order
+// and the profile and language switches.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/main_window.h"
+#include "app/resource_ids.h"
+#include "model/text_codec.h"
+#include "support/hex.h"
+#include "support/sim_fixture.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+using Log = std::vector<std::string>;
+
+std::string Name(PageId id) {
+    static const char* names[] = {"key", "pointer", "macro", "light", "system"};
+    return names[static_cast<int>(id)];
+}
+
+class RecordingView : public MainWindowView {
+public:
+    explicit RecordingView(Log& log) : log_(log) {}
+    void LoadImages(int language) override { Note("images " + std::to_string(language)); }
+    void SetUpControls() override { Note("controls"); }
+    void ShowNavigationButtons() override { Note("navigation buttons shown"); }
+    void AddTrayIcon() override { Note("tray"); }
+    void SetUpConnectionIndicator() override { Note("connection indicator"); }
+    void LoadLanguageImages(int language) override { Note("language images " + std::to_string(language)); }
+    void SetLanguageCaption(const std::wstring& t) override { Note("language caption " + WideToUtf8(t)); }
+    void SetRestoreCaption(const std::wstring& t) override { Note("restore caption " + WideToUtf8(t)); }
+    void SetProfileCaption(const std::wstring& t) override { Note("profile caption " + WideToUtf8(t)); }
+    void SetStatusText(const std::wstring& t) override { Note("status " + WideToUtf8(t)); }
+    void SetConnectionImage(int n) override { Note("devstatus" + std::to_string(n)); }
+    void SetBatteryImage(const std::wstring& f) override { Note("battery " + WideToUtf8(f)); }
+    void ShowBatteryIndicator(bool shown) override { Note(shown ? "battery shown" : "battery hidden"); }
+    void ShowConnectionIndicator() override { Note("connection shown"); }
+    void SelectNavigation(PageId p, bool selected) override { Note("nav " + Name(p) + (selected ? " 1" : " 0")); }
+    void Redraw() override { Note("redraw"); }
+    void ShowProfilePicker() override { Note("profile picker shown"); }
+    void HideProfilePicker() override { Note("profile picker hidden"); }
+    void ShowLanguagePicker() override { Note("language picker shown"); }
+    void Minimise() override { Note("minimised"); }
+    void Quit(int code) override { Note("quit " + std::to_string(code)); }
+    void StartTitleDrag() override { Note("drag"); }
+    void OpenWebSite() override { Note("web site"); }
+    void Trace(const std::wstring&) override {}
+    void WakeForReports() override { ++wakes; }
+    int wakes = 0;
+
+private:
+    void Note(const std::string& line) { log_.push_back(line); }
+    Log& log_;
+};
+
+class RecordingPage : public MainWindowPage {
+public:
+    RecordingPage(Log& log, PageId id) : log_(log), name_(Name(id)) {}
+    void Create() override { Note("create"); }
+    void Show(bool shown) override { Note(shown ? "shown" : "hidden"); }
+    void OnOpened() override { Note("opened"); }
+    void OnCreated() override { Note("created"); }
+    void HideFloatingWindows() override { Note("floating hidden"); }
+    void ReloadFromProfile() override { Note("reload"); }
+    void ApplyLanguage() override { Note("language"); }
+    void ShowDeviceDpiState(int level, int rate) override {
+        Note("dpi state " + std::to_string(level) + " " + std::to_string(rate));
+    }
+
+private:
+    void Note(const std::string& what) { log_.push_back(name_ + ": " + what); }
+    Log& log_;
+    std::string name_;
+};
+
+report::StatusReport Report(const std::string& hex) {
+    report::StatusReport r{};
+    const std::vector<uint8_t> bytes = BytesOf(hex);
+    std::copy(bytes.begin(), bytes.end(), r.begin());
+    return r;
+}
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder.Write("config.ini", "[Setting]\nlanguage=1\ncurrprofile=0\n");
+        folder.Write("lang/Lang_en.ini", "[IndexDlg]\nIDS_Index_word1=Reset\nIDS_Index_word2=\"FW \"\n"
+                                         "IDS_Index_word3=Mouse\n");
+        folder.Write("lang/Lang_zh.ini", "[IndexDlg]\nIDS_Index_word1=Chong\nIDS_Index_word2=\"GJ \"\n"
+                                         "IDS_Index_word3=Shubiao\n");
+        folder.Write("Profile_en/Profile2.ini", "[KeyFunc]\nkeyreply=7\n");
+        model.store.ReadConfig();
+        model.store.LoadLanguage();
+        for (int i = 0; i < kPageCount; ++i) window.RegisterPage(static_cast<PageId>(i), *pages[i]);
+    }
+
+    // Starts the window on the given hardware and forgets what start-up did.
+    void StartWith(LinkState hardware) {
+        sim.PlugMouse(hardware == LinkState::Direct);
+        sim.PlugReceiver(hardware == LinkState::ReceiverOffline || hardware == LinkState::ReceiverOnline);
+        sim.SetLinked(hardware == LinkState::ReceiverOnline, false);
+        window.Start();
+        if (hardware == LinkState::ReceiverOnline) model.link.SetState(LinkState::ReceiverOnline);
+        log.clear();
+        sim.ClearReports();
+    }
+
+    bool Has(const std::string& line) const { return std::find(log.begin(), log.end(), line) != log.end(); }
+    // The lines in `log` that concern `page` (or the view), in order.
+    Log Of(const std::string& prefix) const {
+        Log out;
+        for (const std::string& line : log)
+            if (line.rfind(prefix, 0) == 0) out.push_back(line);
+        return out;
+    }
+
+    TempFolder folder;
+    SimulatedMouse sim;
+    ProgramModel model{sim, folder.Wide()};
+    Log log;
+    RecordingView view{log};
+    std::unique_ptr<RecordingPage> pages[kPageCount] = {
+        std::make_unique<RecordingPage>(log, PageId::Key), std::make_unique<RecordingPage>(log, PageId::Pointer),
+        std::make_unique<RecordingPage>(log, PageId::Macro), std::make_unique<RecordingPage>(log, PageId::Light),
+        std::make_unique<RecordingPage>(log, PageId::System)};
+    MainWindow window{model, view};
+};
+
+struct NavigationCase {
+    int command;
+    std::string page;
+    Log navigation;      // images set, in order
+    Log hiddenPages;
+    Log hiddenFloating;  // pages whose floating windows were hidden ("key" also hides the profile picker)
+};
+
+TEST_F(MainWindowTest, EveryNavigationCommandFollowsItsRow) {
+    const NavigationCase cases[] = {
+        {IDC_INDEX_NAV_KEY, "key", {"nav key 1", "nav macro 0", "nav light 0", "nav pointer 0", "nav system 0"},
+         {"pointer", "macro", "system", "light"}, {"pointer", "light", "macro"}},
+        {IDC_INDEX_NAV_POINTER, "pointer", {"nav pointer 1", "nav key 0", "nav macro 0", "nav system 0"},
+         {"key", "macro", "system"}, {"key", "macro", "light"}},
+        {IDC_INDEX_NAV_MACRO, "macro", {"nav macro 1", "nav key 0", "nav pointer 0", "nav system 0"},
+         {"key", "pointer", "system", "light"}, {"key", "pointer", "macro", "light"}},
+        {IDC_INDEX_NAV_LIGHT, "light", {"nav key 0", "nav macro 0", "nav pointer 0", "nav system 0"},
+         {"key", "macro", "system", "pointer"}, {"key", "macro"}},
+        {IDC_INDEX_NAV_SYSSET, "system", {"nav system 1", "nav key 0", "nav macro 0", "nav pointer 0"},
+         {"key", "macro", "pointer", "light"}, {"key", "pointer", "macro", "light"}},
+    };
+    StartWith(LinkState::Direct);
+    for (const NavigationCase& c : cases) {
+        log.clear();
+        model.pageShown = false;
+        EXPECT_TRUE(window.OnCommand(c.command));
+        EXPECT_TRUE(window.PageShown()) << c.page;
+
+        Log navigation, hiddenPages, hiddenFloating;
+        for (const std::string& line : log) {
+            const size_t colon = line.find(": ");
+            if (line.rfind("nav ", 0) == 0) navigation.push_back(line);
+            if (colon == std::string::npos) continue;
+            const std::string page = line.substr(0, colon), what = line.substr(colon + 2);
+            if (what == "hidden") hiddenPages.push_back(page);
+            if (what == "floating hidden") hiddenFloating.push_back(page);
+        }
+        EXPECT_EQ(navigation, c.navigation) << c.page;
+        EXPECT_EQ(hiddenPages, c.hiddenPages) << c.page;
+        EXPECT_EQ(hiddenFloating, c.hiddenFloating) << c.page;
+        const bool keyPanels = std::count(c.hiddenFloating.begin(), c.hiddenFloating.end(), "key") > 0;
+        EXPECT_EQ(Has("profile picker hidden"), keyPanels) << c.page;
+        // The page is created if need be and shown before anything else, and opened last.
+        ASSERT_GE(log.size(), 3u);
+        EXPECT_EQ(log[0], c.page + ": create");
+        EXPECT_EQ(log[1], c.page + ": shown");
+        EXPECT_EQ(log.back(), c.page + ": opened");
+    }
+    EXPECT_TRUE(sim.Reports().empty());  // navigation itself sends nothing
+}
+
+TEST_F(MainWindowTest, WhileTheMouseCannotBeReachedOnlyCloseMinimiseAndExitAct) {
+    for (LinkState hardware : {LinkState::None, LinkState::ReceiverOffline}) {
+        StartWith(hardware);
+        for (int id : {IDC_INDEX_NAV_KEY, IDC_INDEX_NAV_POINTER, IDC_INDEX_NAV_MACRO, IDC_INDEX_NAV_LIGHT,
+                       IDC_INDEX_NAV_SYSSET, IDC_INDEX_PROFILE, IDC_INDEX_LANGUAGE, IDC_INDEX_RESTORE}) {
+            EXPECT_TRUE(window.OnCommand(id)) << id;
+            EXPECT_TRUE(log.empty()) << id << ": " << (log.empty() ? "" : log.front());
+        }
+        EXPECT_FALSE(window.PageShown());
+        window.OnCommand(IDC_INDEX_MINIMIZE);
+        EXPECT_EQ(log.back(), "minimised");
+        window.OnCommand(IDC_INDEX_CLOSE);
+        window.OnCommand(IDM_EXIT);
+        EXPECT_EQ(Of("quit"), (Log{"quit 1001", "quit 105"}));
+        EXPECT_FALSE(window.OnCommand(2));  // the cancel command is not the window's
+    }
+}
+
+TEST_F(MainWindowTest, RestoreDefaultsOpensOnlyWhileReachable) {
+    int opened = 0;
+    window.SetRestoreDefaults([&] { ++opened; });
+    StartWith(LinkState::ReceiverOffline);
+    window.OnCommand(IDC_INDEX_RESTORE);
+    EXPECT_EQ(opened, 0);
+    model.link.SetState(LinkState::ReceiverOnline);
+    window.OnCommand(IDC_INDEX_RESTORE);
+    EXPECT_EQ(opened, 1);
+}
+
+TEST_F(MainWindowTest, StartUpRunsItsStepsInOrder) {
+    sim.PlugMouse(true);
+    window.Start();
+    const Log expected = {"images 1", "controls", "language caption English", "restore caption Reset",
+                          "profile caption Profile1", "key: create", "key: shown", "pointer: create",
+                          "pointer: shown", "macro: create", "macro: shown", "light: create", "light: shown",
+                          "system: create", "system: shown", "key: created", "pointer: created",
+                          "macro: created", "light: created", "system: created", "key: hidden",
+                          "pointer: hidden", "macro: hidden", "light: hidden", "system: hidden",
+                          "navigation buttons shown", "tray", "connection indicator"};
+    ASSERT_GE(log.size(), expected.size());
+    EXPECT_EQ(Log(log.begin(), log.begin() + static_cast<long>(expected.size())), expected);
+    // Then discovery on the cable: the mouse shows as online.
+    EXPECT_TRUE(Has("status FW V1.0.0  Mouse"));
+    EXPECT_TRUE(Has("devstatus0"));
+    EXPECT_TRUE(Has("battery charge_status0.bmp"));
+    EXPECT_EQ(model.link.State(), LinkState::Direct);
+    EXPECT_TRUE(window.MonitorRunning());
+}
+
+TEST_F(MainWindowTest, DiscoveryAndDeviceChangeByWhatIsFound) {
+    sim.PlugMouse(false);
+    window.Start();  // nothing plugged
+    EXPECT_EQ(Of("status"), (Log{"status Mouse"}));
+    EXPECT_FALSE(window.MonitorRunning());
+    EXPECT_EQ(window.CurrentBackground(), main_window::Background::NoDevice);
+
+    // The receiver arrives with its mouse off: offline look, one link query, the monitor starts.
+    log.clear();
+    sim.PlugReceiver(true);
+    sim.SetLinked(false, false);
+    window.OnDeviceChange();
+    EXPECT_EQ(model.link.State(), LinkState::ReceiverOffline);
+    EXPECT_EQ(Of("status"), (Log{"status Mouse"}));
+    EXPECT_TRUE(Has("devstatus1"));
+    EXPECT_EQ(sim.Reports().size(), 1u);
+    EXPECT_TRUE(window.MonitorRunning());
+
+    // Unplugged: offline, pages closed, state None.
+    log.clear();
+    sim.PlugReceiver(false);
+    window.OnDeviceChange();
+    EXPECT_EQ(model.link.State(), LinkState::None);
+    EXPECT_TRUE(Has("battery hidden"));
+    EXPECT_TRUE(Has("pointer: hidden"));
+    EXPECT_FALSE(Has("light: hidden"));  // the light page is left alone
+}
+
+TEST_F(MainWindowTest, StatusReportsReachTheWindowThroughTheQueue) {
+    StartWith(LinkState::ReceiverOffline);
+    // The receiver's link report, as the monitor thread would deliver it.
+    sim.DeliverInput(BytesOf("54 E3 00 00 00 5A 00 00 56 32 2E 30"));
+    for (int i = 0; i < 2000 && view.wakes == 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ASSERT_GT(view.wakes, 0);
+    EXPECT_TRUE(log.empty());  // nothing happens off the UI thread
+    // The receiver's answer to the start-up query may come first; the link report follows it.
+    for (int i = 0; i < 2000 && model.link.State() != LinkState::ReceiverOnline; ++i) {
+        window.OnReportsWaiting();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_EQ(model.link.State(), LinkState::ReceiverOnline);
+    EXPECT_TRUE(Has("status FW V2.0  Mouse"));
+    EXPECT_TRUE(Has("battery power6.bmp"));
+
+    // A page open, then the mouse sleeps: the pages close, the text stays.
+    window.OnCommand(IDC_INDEX_NAV_POINTER);
+    log.clear();
+    window.ApplyReport(Report("54 E2 01 02 00 50 02 01"));
+    EXPECT_FALSE(window.PageShown());
+    EXPECT_EQ(Of("status"), Log{});
+    EXPECT_TRUE(Has("pointer: dpi state 2 1"));
+    EXPECT_TRUE(Has("key: floating hidden"));
+    EXPECT_FALSE(Has("light: hidden"));
+}
+
+TEST_F(MainWindowTest, AProfileSwitchReloadsEveryPageAndSendsNothing) {
+    StartWith(LinkState::Direct);
+    window.OnCommand(IDC_INDEX_PROFILE);
+    EXPECT_EQ(log.back(), "profile picker shown");
+    log.clear();
+    window.SwitchProfile(1);
+    EXPECT_EQ(log, (Log{"profile picker hidden", "key: reload", "pointer: reload", "macro: reload", "light: reload",
+                        "system: reload", "profile caption Profile2"}));
+    EXPECT_EQ(model.profile.keyreply, 7);
+    EXPECT_NE(folder.Read("config.ini").find("currprofile=1"), std::string::npos);
+    EXPECT_TRUE(sim.Reports().empty());
+}
+
+TEST_F(MainWindowTest, ALanguageSwitchRunsItsStepsOverEveryPage) {
+    StartWith(LinkState::Direct);
+    window.OnCommand(IDC_INDEX_LANGUAGE);
+    EXPECT_EQ(log.back(), "language picker shown");
+    log.clear();
+    window.ApplyLanguage(0);
+    const Log expected = {"pointer: floating hidden", "key: floating hidden", "profile picker hidden",
+                          "macro: floating hidden", "light: floating hidden", "language images 0",
+                          "language caption 中文", "status GJ V1.0.0  Shubiao", "restore caption Chong", "devstatus0",
+                          "key: language", "pointer: language", "macro: language", "light: language",
+                          "system: language", "redraw"};
+    EXPECT_EQ(log, expected);
+    EXPECT_NE(folder.Read("config.ini").find("language=0"), std::string::npos);
+    EXPECT_TRUE(sim.Reports().empty());
+}
+
+TEST_F(MainWindowTest, APressDragsInTheTitleStripOpensTheSiteOnTheLinkAndClosesPanels) {
+    StartWith(LinkState::Direct);
+    window.OnPressed(600, 10, 600, 10);
+    EXPECT_EQ(log, (Log{"drag", "key: floating hidden", "profile picker hidden", "pointer: floating hidden"}));
+    log.clear();
+    window.OnPressed(600, 50, 600, 50);
+    EXPECT_EQ(log.back(), "web site");
+    EXPECT_FALSE(Has("drag"));
+}
+
+TEST(MainWindowTeardown, StopsItsMonitorWithPagesAttached) {
+    // Built and torn down in the program's order: the window (and its monitor) before the model.
+    TempFolder folder;
+    SimulatedMouse sim;
+    sim.PlugMouse(true);
+    auto model = std::make_unique<ProgramModel>(sim, folder.Wide());
+    Log log;
+    RecordingView view(log);
+    RecordingPage pointer(log, PageId::Pointer);
+    auto window = std::make_unique<MainWindow>(*model, view);
+    window->RegisterPage(PageId::Pointer, pointer);
+    window->Start();
+    ASSERT_TRUE(window->MonitorRunning());
+    sim.DeliverInput(BytesOf("54 E2 00 00 01 50 02 01"));
+    window.reset();
+    model.reset();
+    EXPECT_EQ(sim.OpenChannelCount(), 0);
+}
+
+}  // namespace
