@@ -18,6 +18,7 @@ const wchar_t kSkinFolder[] = L"index";
 constexpr int kTitleChars = 100;
 constexpr UINT kTrayIconId = 2130;
 constexpr UINT kTrayCallback = 2128;
+constexpr DWORD kTrayRemovalWaitMs = 250;
 // The status monitor queued reports; the message carries nothing.
 constexpr UINT kReportsWaitingMessage = WM_APP + 1;
 
@@ -73,6 +74,13 @@ const wchar_t* BackgroundName(Background background) {
     return L"";
 }
 
+// Takes over the icon record it is given.
+DWORD WINAPI DeleteTrayIcon(LPVOID data) {
+    std::unique_ptr<NOTIFYICONDATAW> request(static_cast<NOTIFYICONDATAW*>(data));
+    Shell_NotifyIconW(NIM_DELETE, request.get());
+    return 0;
+}
+
 HBITMAP LoadIndexImage(const std::wstring& file) { return LoadSkinImage(skin::SkinPath(kSkinFolder, file)); }
 
 void RedrawWindowNow(HWND window) {
@@ -88,6 +96,12 @@ IndexDlg::~IndexDlg() {
     RemoveTrayIcon();
     if (dialog_ && IsWindow(dialog_)) DestroyWindow(dialog_);  // its child and owned windows go with it
     if (trayMenu_) DestroyMenu(trayMenu_);
+}
+
+void IndexDlg::LeaveWindowForExit() {
+    RemoveTrayIcon();
+    if (dialog_) SetWindowLongPtrW(dialog_, GWLP_USERDATA, 0);
+    dialog_ = nullptr;
 }
 
 HWND IndexDlg::Create(MainWindow& controller) {
@@ -267,8 +281,13 @@ void IndexDlg::ShowLanguagePicker() {
 void IndexDlg::Minimise() { ShowWindow(dialog_, SW_MINIMIZE); }
 
 void IndexDlg::Quit(int code) {
+    // The window leaves the screen at once: with an empty window region nothing of it shows. It
+    // is not hidden here: under Wine without a window manager a hide (and so EndDialog) waits two
+    // seconds for an acknowledgement that never comes, and the window is destroyed right after
+    // the message loop ends anyway.
+    SetWindowRgn(dialog_, CreateRectRgn(0, 0, 0, 0), TRUE);
+    Trace(L"quit " + std::to_wstring(code));
     RemoveTrayIcon();
-    EndDialog(dialog_, code);
     PostQuitMessage(0);
 }
 
@@ -307,8 +326,19 @@ void IndexDlg::AddTrayIcon() {
 
 void IndexDlg::RemoveTrayIcon() {
     if (!trayAdded_) return;
-    Shell_NotifyIconW(NIM_DELETE, &tray_);
     trayAdded_ = false;
+    // The notification area takes the request at once but answers in its own time (under Wine it
+    // waits two seconds for a window manager when its last icon goes). The request is made on a
+    // short-lived thread, so closing waits for the answer only a moment.
+    auto* icon = new NOTIFYICONDATAW(tray_);
+    HANDLE thread = CreateThread(nullptr, 0, DeleteTrayIcon, icon, 0, nullptr);
+    if (!thread) {
+        Shell_NotifyIconW(NIM_DELETE, icon);
+        delete icon;
+        return;
+    }
+    WaitForSingleObject(thread, kTrayRemovalWaitMs);
+    CloseHandle(thread);
 }
 
 INT_PTR IndexDlg::OnTrayCallback(WPARAM wParam, LPARAM lParam) {

@@ -38,6 +38,10 @@ public:
     // Null on failure. `controller` decides everything the window does.
     HWND Create(MainWindow& controller);
     HWND Window() const { return dialog_; }
+    // The process is about to end: the window stays for the system to reclaim, and no message
+    // reaches this object any more. (Destroying a shown top-level window under Wine without a
+    // window manager waits two seconds for an acknowledgement that never comes.)
+    void LeaveWindowForExit();
 
     // MainWindowView
     void LoadImages(int language) override;

@@ -41,6 +41,8 @@ int VelmoraProgram::Run() {
     onFrameCreated_ = [this](HWND frame) { OnFrameCreated(frame); };
     if (!CreateFrameWindow(instance_, onFrameCreated_)) return 0;
     const int code = RunMessageLoop(instance_);
+    // The loop ended: the program ends. The main window is already off the screen.
+    if (indexDlg_) indexDlg_->LeaveWindowForExit();
     ShutDown();
     return code;
 }

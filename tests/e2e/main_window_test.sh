@@ -67,9 +67,13 @@ case "$SCENARIO" in
     xdotool windowfocus --sync "$E2E_WID"; sleep 0.3
     xdotool key --window "$E2E_WID" alt+F4; sleep 1.5
     e2e_check "Alt+F4 leaves the window open" e2e_running
+    eval "$(xdotool getwindowgeometry --shell "$E2E_WID")"
     e2e_click $E2E_CLOSE
-    e2e_check "the close button ends the program" e2e_wait_exit 15
+    e2e_check "the window leaves the screen at once (0.5 s)" e2e_wait_off_screen 500 $((X + 600)) $((Y + 364))
+    e2e_check "the close button ends the program within 2 s" e2e_wait_exit 2
     e2e_check "with exit code 0" test "${E2E_EXIT:-1}" -eq 0
+    e2e_check "the tray icon goes with it" bash -c \
+      "for _ in \$(seq 50); do xdotool search --name '^Wine System Tray\$' >/dev/null || exit 0; sleep 0.1; done; exit 1"
     ;;
 
   receiver)

@@ -90,6 +90,16 @@ e2e_wait_exit() {
   return 1
 }
 
+# Waits up to MILLISECONDS for the screen to show nothing (black, the bare root window) at X, Y
+# (screen pixels, inside where the main dialog was); true when it did.
+e2e_wait_off_screen() {  # e2e_wait_off_screen MILLISECONDS X Y
+  local until=$(( $(date +%s%N) + $1 * 1000000 ))
+  while (( $(date +%s%N) < until )); do
+    [[ $(import -window root -crop "1x1+$2+$3" txt:- 2>/dev/null | tail -1 | awk '{print $3}') == "#000000000000" ]] && return 0
+  done
+  return 1
+}
+
 # Clicks at client coordinates of the main dialog.
 e2e_click() {  # e2e_click X Y
   xdotool mousemove --window "$E2E_WID" "$1" "$2" click 1
