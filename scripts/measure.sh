@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
 # Measures the program under Wine: idle CPU over a minute with no device and with a linked mouse
-# (the program process and the wineserver, as a share of one core), and the time from start to the
-# shown main dialog against a minimal Win32 dialog program started the same way.
-#   scripts/measure.sh [IDLE_SECONDS] [STARTS]
+# (the program process and the wineserver, as a share of one core); the time from start to the
+# shown main dialog and to its first complete paint, and its resident memory, against a minimal
+# Win32 dialog program started the same way (alternating starts, medians, a 5 ms poll of the X
+# server); and the time from a click on the close button to the window off the screen and to the
+# process gone.
+#   scripts/measure.sh [IDLE_SECONDS] [STARTS]      (IDLE_SECONDS 0 skips the idle figures)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ROOT=$PWD
 BUILD=${VELMORA_BUILD_ROOT:-$ROOT/build}
 IDLE=${1:-60}
-STARTS=${2:-5}
+STARTS=${2:-7}
 cmake --build "$BUILD/win" -j 2 >/dev/null
 source scripts/lib/wine-session.sh
 WORK=$(mktemp -d)
@@ -54,16 +57,54 @@ idle() {  # LABEL=… idle EXE sim-settings...
   echo "idle $LABEL: program $(echo "scale=3; 100 * ($p1 - $p0) / $HZ / $IDLE" | bc)% of one core, wineserver $(echo "scale=3; 100 * ($s1 - $s0) / $HZ / $IDLE" | bc)% over ${IDLE} s"
 }
 
-LABEL="no device, Velmora_driver.exe" idle Velmora_driver.exe
-LABEL="no device, sim" idle Velmora_driver_sim.exe devices=none
-LABEL="linked mouse (receiver), sim" idle Velmora_driver_sim.exe devices=receiver linked=1
-LABEL="mouse on the cable, sim" idle Velmora_driver_sim.exe devices=cable
+if (( IDLE > 0 )); then
+  LABEL="no device, Velmora_driver.exe" idle Velmora_driver.exe
+  LABEL="no device, sim" idle Velmora_driver_sim.exe devices=none
+  LABEL="linked mouse (receiver), sim" idle Velmora_driver_sim.exe devices=receiver linked=1
+  LABEL="mouse on the cable, sim" idle Velmora_driver_sim.exe devices=cable
+fi
 
-program=(); minimal=()
+# Start-up: shown, first complete paint, resident memory; the two programs take turns.
+printf '[Sim]\ndevices=cable\n' > sim-mouse.ini
+timed_start() {  # timed_start EXE TITLE; prints "shown painted MB"
+  local out; out=$(/usr/bin/python3 "$ROOT/scripts/lib/window_timer.py" "$2" 1200 728 -- wine "$1")
+  PID=${out##* }
+  stop_program
+  echo "${out% *}"
+}
+declare -a p_shown p_paint p_mem m_shown m_paint m_mem
 for _ in $(seq "$STARTS"); do
-  start_program Velmora_driver_sim.exe '^Velmora_driver$'; program+=("$SHOWN_AFTER"); stop_program
-  start_program minimal_dialog.exe '^MinimalDialog$'; minimal+=("$SHOWN_AFTER"); stop_program
+  read -r a b c < <(timed_start Velmora_driver_sim.exe Velmora_driver); p_shown+=("$a"); p_paint+=("$b"); p_mem+=("$c")
+  read -r a b c < <(timed_start minimal_dialog.exe MinimalDialog); m_shown+=("$a"); m_paint+=("$b"); m_mem+=("$c")
 done
 median() { printf '%s\n' "$@" | sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
-mp=$(median "${program[@]}"); mm=$(median "${minimal[@]}")
-echo "start-up to the shown dialog (median of $STARTS): program ${mp} s, minimal dialog ${mm} s, ratio $(echo "scale=2; $mp / $mm" | bc)"
+ps=$(median "${p_shown[@]}"); pp=$(median "${p_paint[@]}"); pm=$(median "${p_mem[@]}")
+ms=$(median "${m_shown[@]}"); mp=$(median "${m_paint[@]}"); mm=$(median "${m_mem[@]}")
+echo "start-up, median of $STARTS alternating starts (program / minimal dialog):"
+echo "  shown:                $ps s / $ms s, ratio $(echo "scale=2; $ps / $ms" | bc)   (each: ${p_shown[*]})"
+echo "  first complete paint: $pp s / $mp s, ratio $(echo "scale=2; $pp / $mp" | bc)"
+echo "  resident memory:      $pm MB / $mm MB, difference $(echo "scale=1; $pm - $mm" | bc) MB"
+
+# Closing: a click on the close button, then a 10 ms look at the screen and the process.
+close_once() {
+  wine Velmora_driver_sim.exe </dev/null >/dev/null 2>&1 &
+  PID=$!
+  local wid; wid=$(timeout 60 xdotool search --sync --onlyvisible --limit 1 --name '^Velmora_driver$')
+  sleep 2
+  eval "$(xdotool getwindowgeometry --shell "$wid")"
+  local t0 off="" gone
+  t0=$(date +%s%N)
+  xdotool mousemove $((X + 1164)) $((Y + 26)) click 1
+  while kill -0 "$PID" 2>/dev/null; do
+    if [[ -z $off && $(import -window root -crop "1x1+$((X + 600))+$((Y + 364))" txt:- 2>/dev/null | tail -1 | awk '{print $3}') == "#000000000000" ]]; then
+      off=$(( ($(date +%s%N) - t0) / 1000000 ))
+    fi
+    sleep 0.01
+  done
+  gone=$(( ($(date +%s%N) - t0) / 1000000 ))
+  wait "$PID" 2>/dev/null; PID=""
+  echo "  off the screen after ${off:-?} ms, process gone after $gone ms"
+  sleep 1
+}
+echo "closing with the close button, mouse on the cable (a look at the screen takes about 60 ms):"
+for _ in 1 2 3; do close_once; done
