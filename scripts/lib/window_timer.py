@@ -112,7 +112,12 @@ def resident_mb(pid):
     return 0.0
 
 
+# Windows come and go while we look (Wine's own helpers): an error about one is no error of ours.
+ERROR_HANDLER = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p, ctypes.c_void_p)(lambda display, event: 0)
+
+
 def main():
+    X.XSetErrorHandler(ERROR_HANDLER)
     sep = sys.argv.index("--")
     title, width, height = sys.argv[1], int(sys.argv[2]), int(sys.argv[3])
     command = sys.argv[sep + 1:]

@@ -21,6 +21,10 @@ constexpr UINT kTrayCallback = 2128;
 constexpr DWORD kTrayRemovalWaitMs = 250;
 // The status monitor queued reports; the message carries nothing.
 constexpr UINT kReportsWaitingMessage = WM_APP + 1;
+// The window has painted once: the rest of start-up follows.
+constexpr UINT kFinishStartUpMessage = WM_APP + 2;
+constexpr UINT_PTR kFinishStartUpTimer = 1;
+constexpr UINT kFinishStartUpFallbackMs = 1000;
 
 // Caption styles of the main dialog's texts.
 constexpr int kStatusStyle = 2;
@@ -136,8 +140,8 @@ void IndexDlg::Trace(const std::wstring& what) { OutputDebugStringW((L"IndexDlg:
 // ---- Start-up
 
 void IndexDlg::LoadImages(int language) {
+    // The page and no-device backgrounds (2.6 MB each) are read when first painted.
     mainBackground_ = LoadIndexImage(L"backgroud.bmp");
-    pageBackground_ = LoadIndexImage(L"backgroud1.bmp");
     for (const wchar_t* file : {L"charge_status0.bmp", L"charge_status1.bmp"}) batteryImages_[file] = LoadIndexImage(file);
     for (int level = 0; level <= 7; ++level) {
         std::wstring file = L"power" + std::to_wstring(level) + L".bmp";
@@ -151,7 +155,25 @@ void IndexDlg::LoadLanguageImages(int language) {
         if (auto path = skin::LanguageSkinPath(language, L"devstatus" + std::to_wstring(i) + L".bmp"))
             devstatus_[i] = LoadSkinImage(*path);
     }
-    if (auto path = skin::LanguageSkinPath(language, L"backgroud2.bmp")) noDeviceBackground_ = LoadSkinImage(*path);
+    noDeviceLanguage_ = language;
+    if (noDeviceBackground_) DeleteObject(noDeviceBackground_);
+    noDeviceBackground_ = nullptr;
+}
+
+HBITMAP IndexDlg::BackgroundImage(Background background) {
+    switch (background) {
+        case Background::Main:
+            return mainBackground_;
+        case Background::Page:
+            if (!pageBackground_) pageBackground_ = LoadIndexImage(L"backgroud1.bmp");
+            return pageBackground_;
+        case Background::NoDevice:
+            if (!noDeviceBackground_)
+                if (auto path = skin::LanguageSkinPath(noDeviceLanguage_, L"backgroud2.bmp"))
+                    noDeviceBackground_ = LoadSkinImage(*path);
+            return noDeviceBackground_;
+    }
+    return nullptr;
 }
 
 void IndexDlg::SetUpControls() {
@@ -241,10 +263,12 @@ INT_PTR IndexDlg::OnPaint() {
         lastBackground_ = background;
         Trace(std::wstring(L"background ") + BackgroundName(background));
     }
-    HBITMAP image = noDeviceBackground_;
-    if (background == Background::Main) image = mainBackground_;
-    if (background == Background::Page) image = pageBackground_;
-    return PaintSkinBackground(dialog_, image, BitmapSize(mainBackground_));
+    const INT_PTR result = PaintSkinBackground(dialog_, BackgroundImage(background), BitmapSize(mainBackground_));
+    if (!painted_) {
+        painted_ = true;
+        PostMessageW(dialog_, kFinishStartUpMessage, 0, 0);
+    }
+    return result;
 }
 
 // ---- Floating windows and actions
@@ -384,6 +408,8 @@ INT_PTR IndexDlg::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
             SetWindowTextW(dialog_, title);
             if (services_.onCreated) services_.onCreated(dialog_);
             controller_->Start();
+            // The first paint starts the rest of start-up; this is for a window never painted.
+            SetTimer(dialog_, kFinishStartUpTimer, kFinishStartUpFallbackMs, nullptr);
             return TRUE;
         }
         case WM_PAINT:
@@ -411,10 +437,19 @@ INT_PTR IndexDlg::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         case kReportsWaitingMessage:
             controller_->OnReportsWaiting();
             return TRUE;
+        case kFinishStartUpMessage:
+            KillTimer(dialog_, kFinishStartUpTimer);
+            controller_->FinishStartUp();
+            return TRUE;
+        case WM_TIMER:
+            if (wParam == kFinishStartUpTimer) {
+                KillTimer(dialog_, kFinishStartUpTimer);
+                controller_->FinishStartUp();
+            }
+            return TRUE;
         case WM_ERASEBKGND:
         case WM_ACTIVATE:
         case WM_ACTIVATEAPP:
-        case WM_TIMER:
         case WM_MOUSEMOVE:
         case WM_LBUTTONUP:
             return TRUE;

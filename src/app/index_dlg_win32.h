@@ -79,6 +79,8 @@ private:
     static INT_PTR CALLBACK Proc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
     INT_PTR Handle(UINT message, WPARAM wParam, LPARAM lParam);
     INT_PTR OnPaint();
+    // The background image, read on first need.
+    HBITMAP BackgroundImage(main_window::Background background);
     INT_PTR OnTrayCallback(WPARAM wParam, LPARAM lParam);
     CHTButton* Button(int id);
     CHTButton* AttachButton(int id);
@@ -91,6 +93,7 @@ private:
     HBITMAP mainBackground_ = nullptr;  // its size is the source size of every background paint
     HBITMAP pageBackground_ = nullptr;
     HBITMAP noDeviceBackground_ = nullptr;
+    int noDeviceLanguage_ = 0;
     HBITMAP devstatus_[3] = {};
     std::map<std::wstring, HBITMAP> batteryImages_;  // charge_status0/1, power0..7
     std::map<int, NavImages> navImages_;             // by command id
@@ -101,4 +104,5 @@ private:
     HMENU trayMenu_ = nullptr;
     bool trayAdded_ = false;
     std::optional<main_window::Background> lastBackground_;  // for the diagnostic line only
+    bool painted_ = false;  // the first paint starts the rest of start-up
 };

@@ -34,7 +34,14 @@ void MainWindow::Start() {
     view_.SetLanguageCaption(main_window::LanguageButtonCaption(model_.config.language));
     view_.SetRestoreCaption(model_.words.Word(LanguageSection::IndexDlg, 1));
     RefreshProfileButton();
+    view_.ShowNavigationButtons();
+    view_.SetUpConnectionIndicator();
+    RunDiscovery();
+}
 
+void MainWindow::FinishStartUp() {
+    if (startUpFinished_) return;
+    startUpFinished_ = true;
     // Every page is created once, shown and placed, and then hidden for the run.
     for (PageId id : kAllPages) {
         if (MainWindowPage* page = Page(id)) {
@@ -46,11 +53,7 @@ void MainWindow::Start() {
         if (MainWindowPage* page = Page(id)) page->OnCreated();
     for (PageId id : kAllPages)
         if (MainWindowPage* page = Page(id)) page->Show(false);
-
-    view_.ShowNavigationButtons();
     view_.AddTrayIcon();
-    view_.SetUpConnectionIndicator();
-    RunDiscovery();
 }
 
 void MainWindow::RunDiscovery() {
@@ -203,6 +206,7 @@ void MainWindow::ClosePages() {
 void MainWindow::Navigate(int command) {
     const NavigationRow* row = FindNavigationRow(command);
     if (!row || !main_window::MouseReachable(model_.link.State())) return;
+    FinishStartUp();  // a click that came before the first paint's follow-up
     model_.pageShown = true;
     view_.Trace(L"page opened " + std::to_wstring(command));
     if (MainWindowPage* page = Page(row->page)) {

@@ -29,8 +29,13 @@ public:
     // What the restore-defaults button opens (a modal dialog), while the mouse is reachable.
     void SetRestoreDefaults(std::function<void()> open) { openRestoreDefaults_ = std::move(open); }
 
-    // The dialog's initialisation: settings, images, controls, pages, tray, discovery.
+    // The dialog's initialisation: settings, images, controls, discovery; what the first paint
+    // shows is then settled.
     void Start();
+    // The rest of start-up, once the window has been painted for the first time: the pages are
+    // created (hidden) and the tray icon added. Nothing of it shows in the window, so the window
+    // does not wait for it. Runs once; navigation before it creates its page on demand.
+    void FinishStartUp();
 
     // A command of the main window (minimise, close, navigation, profile, language, restore,
     // the tray's Exit). False for an id it does not handle.
@@ -81,4 +86,5 @@ private:
     std::function<void()> openRestoreDefaults_;
     StatusReportQueue reports_;
     std::unique_ptr<StatusMonitor> monitor_;
+    bool startUpFinished_ = false;
 };

@@ -9,7 +9,8 @@ class MainWindowView {
 public:
     virtual ~MainWindowView() = default;
 
-    // ---- Start-up steps, called once in this order by MainWindow::Start.
+    // ---- Start-up steps, called once each by MainWindow::Start (in this order) and, after the
+    // first paint, by MainWindow::FinishStartUp (the tray icon).
     // Every image of the main window; the language-dependent ones for `language`.
     virtual void LoadImages(int language) = 0;
     // Placement, the images of every button, the hidden battery indicator.

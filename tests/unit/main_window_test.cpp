@@ -106,6 +106,7 @@ protected:
         sim.PlugReceiver(hardware == LinkState::ReceiverOffline || hardware == LinkState::ReceiverOnline);
         sim.SetLinked(hardware == LinkState::ReceiverOnline, false);
         window.Start();
+        window.FinishStartUp();
         if (hardware == LinkState::ReceiverOnline) model.link.SetState(LinkState::ReceiverOnline);
         log.clear();
         sim.ClearReports();
@@ -216,20 +217,39 @@ TEST_F(MainWindowTest, StartUpRunsItsStepsInOrder) {
     sim.PlugMouse(true);
     window.Start();
     const Log expected = {"images 1", "controls", "language caption English", "restore caption Reset",
-                          "profile caption Profile1", "key: create", "key: shown", "pointer: create",
-                          "pointer: shown", "macro: create", "macro: shown", "light: create", "light: shown",
-                          "system: create", "system: shown", "key: created", "pointer: created",
-                          "macro: created", "light: created", "system: created", "key: hidden",
-                          "pointer: hidden", "macro: hidden", "light: hidden", "system: hidden",
-                          "navigation buttons shown", "tray", "connection indicator"};
+                          "profile caption Profile1", "navigation buttons shown", "connection indicator"};
     ASSERT_GE(log.size(), expected.size());
     EXPECT_EQ(Log(log.begin(), log.begin() + static_cast<long>(expected.size())), expected);
-    // Then discovery on the cable: the mouse shows as online.
+    // Then discovery on the cable: the mouse shows as online before the first paint.
     EXPECT_TRUE(Has("status FW V1.0.0  Mouse"));
     EXPECT_TRUE(Has("devstatus0"));
     EXPECT_TRUE(Has("battery charge_status0.bmp"));
     EXPECT_EQ(model.link.State(), LinkState::Direct);
     EXPECT_TRUE(window.MonitorRunning());
+    EXPECT_FALSE(Has("key: create"));
+
+    // After the first paint: every page created, shown and hidden, then the tray icon; once.
+    log.clear();
+    window.FinishStartUp();
+    window.FinishStartUp();
+    EXPECT_EQ(log, (Log{"key: create", "key: shown", "pointer: create", "pointer: shown", "macro: create",
+                        "macro: shown", "light: create", "light: shown", "system: create", "system: shown",
+                        "key: created", "pointer: created", "macro: created", "light: created",
+                        "system: created", "key: hidden", "pointer: hidden", "macro: hidden", "light: hidden",
+                        "system: hidden", "tray"}));
+}
+
+TEST_F(MainWindowTest, ANavigationBeforeTheFirstPaintFinishesStartUpFirst) {
+    sim.PlugMouse(true);
+    window.Start();
+    log.clear();
+    window.OnCommand(IDC_INDEX_NAV_POINTER);
+    ASSERT_TRUE(Has("tray"));
+    const Log pointer = Of("pointer");
+    EXPECT_EQ(pointer.back(), "pointer: opened");
+    EXPECT_EQ(pointer[pointer.size() - 2], "pointer: shown");  // the open page is not hidden again
+    window.FinishStartUp();
+    EXPECT_EQ(Of("tray").size(), 1u);
 }
 
 TEST_F(MainWindowTest, DiscoveryAndDeviceChangeByWhatIsFound) {
