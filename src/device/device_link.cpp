@@ -135,5 +135,5 @@ void DeviceLink::NotifyWaiters() const {
 
 bool DeviceLink::ReadInputReport(uint8_t* report, size_t length, int timeoutMs) {
     std::shared_ptr<HidChannel> channel = CurrentChannel();
-    return channel && channel->ReadInput(report, length, timeoutMs);
+    return channel && channel->ReadInput(report, length, timeoutMs) == InputRead::Report;
 }

@@ -50,7 +50,7 @@ public:
     std::shared_ptr<HidChannel> WaitForNewChannel(const std::shared_ptr<HidChannel>& seen, int timeoutMs) const;
     // Wakes every WaitForNewChannel (used to stop a waiting thread).
     void NotifyWaiters() const;
-    // Reads one 21-byte input report from the current channel.
+    // Reads one 21-byte input report from the current channel; true when one came.
     bool ReadInputReport(uint8_t* report, size_t length, int timeoutMs);
 
     // The path of the interface opened last (empty when none).
