@@ -34,12 +34,12 @@ void StatusMonitor::Run() {
         std::shared_ptr<HidChannel> channel = link_.CurrentChannel();
         if (!channel) {
             backOffMs = 0;
-            link_.WaitForNewChannel(channel, kNoChannelWaitMs);
+            link_.WaitForNewChannel(channel, kNoChannelWaitMs, &stop_);
             continue;
         }
         // A rescan that brings another channel ends the wait at once, and the new channel starts
         // without a back-off.
-        if (backOffMs > 0 && link_.WaitForNewChannel(channel, backOffMs) != channel) {
+        if (backOffMs > 0 && link_.WaitForNewChannel(channel, backOffMs, &stop_) != channel) {
             backOffMs = 0;
             continue;
         }

@@ -106,11 +106,14 @@ TEST_F(StatusMonitorTest, ARescanEndsTheBackOffAtOnce) {
 TEST_F(StatusMonitorTest, StopsPromptlyEvenWhileWaitingForADevice) {
     sim.PlugMouse(false);
     link.OpenDeviceLink();
-    monitor.EnsureRunning();
-    auto start = std::chrono::steady_clock::now();
-    monitor.Stop();
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
-    EXPECT_FALSE(monitor.Running());
+    // Again and again: a stop that comes just before the thread starts to wait is not missed.
+    for (int i = 0; i < 20; ++i) {
+        monitor.EnsureRunning();
+        auto start = std::chrono::steady_clock::now();
+        monitor.Stop();
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500)) << "stop " << i;
+        EXPECT_FALSE(monitor.Running());
+    }
 }
 
 }  // namespace

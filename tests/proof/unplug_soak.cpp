@@ -1,0 +1,179 @@
+// The unplug soak: cycles of unplug and replug, the mouse linking to and dropping from the
+// receiver, and the mouse going to sleep and waking, played by the simulated mouse through
+// DeviceLink, the status monitor and the transition function, with this thread as the UI thread.
+// Afterwards one monitor thread, no channel or handle more than before, flat memory, and the state
+// of the last event.
+//
+//   unplug_soak_proof [CYCLES]
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <deque>
+#include <mutex>
+#include <optional>
+#include <string>
+
+#include "device/command_set.h"
+#include "device/simulated_mouse.h"
+#include "device/status_monitor.h"
+#include "device/status_transitions.h"
+#include "proof/process_figures.h"
+
+namespace {
+
+// Growth of memory the soak still calls flat: allocator noise, not a leak (a leak of one report or
+// channel per cycle is far above it over thousands of cycles).
+constexpr long kFlatMemoryKb = 1024;
+constexpr auto kStepDeadline = std::chrono::seconds(5);
+// Sanitizers keep freed memory in quarantine, grow shadow memory and start threads of their own:
+// there memory and the thread count from the start are printed, not judged.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr bool kPlainBuild = false;
+#else
+constexpr bool kPlainBuild = true;
+#endif
+
+std::vector<uint8_t> Report(std::initializer_list<uint8_t> head) { return head; }
+
+class Soak {
+public:
+    Soak() {
+        sim.PlugMouse(false);
+        sim.PlugReceiver(true);
+        sim.SetLinked(true, false);
+    }
+
+    // What a device-change notification does on the UI thread.
+    void Rescan() {
+        if (!link.OpenDeviceLink()) {
+            link.SetState(LinkState::None);
+        } else {
+            monitor.EnsureRunning();
+            if (link.State() == LinkState::Direct) ReadFirmwareVersionAndBattery(link, readings);
+            if (link.State() == LinkState::ReceiverOffline) QueryLinkStatus(link);
+        }
+    }
+
+    // Applies the reports the monitor hands over, as the UI thread does, until the state is
+    // `wanted`. False when it never got there.
+    bool Expect(LinkState wanted) { return Apply(wanted, kStepDeadline); }
+
+    // Applies whatever still arrives for `forMs`: the state must not move after the last event.
+    void Settle(int forMs) { Apply(std::nullopt, std::chrono::milliseconds(forMs)); }
+
+    bool Apply(std::optional<LinkState> wanted, std::chrono::steady_clock::duration limit) {
+        const auto deadline = std::chrono::steady_clock::now() + limit;
+        std::unique_lock<std::mutex> lock(mutex_);
+        while (!wanted || link.State() != *wanted) {
+            if (!arrived_.wait_until(lock, deadline, [&] { return !queue_.empty(); })) return false;
+            const report::StatusReport r = queue_.front();
+            queue_.pop_front();
+            lock.unlock();
+            ApplyOne(r);
+            lock.lock();
+        }
+        return true;
+    }
+
+    bool Cycle(long n, bool withCable) {
+        const std::string firmware = "S" + std::to_string(n % 100000000);
+        sim.SetFirmware(firmware);
+        sim.ClearReports();  // the sim's log of feature reports is not the program's memory
+        sim.PlugReceiver(false);
+        Rescan();
+        if (!Expect(LinkState::None)) return Fail(n, "unplugged receiver: state not None");
+        sim.PlugReceiver(true);
+        Rescan();  // receiver offline, asks for the link, the link report brings it online
+        if (!Expect(LinkState::ReceiverOnline)) return Fail(n, "replugged receiver did not come online");
+        if (readings.firmwareVersion != std::wstring(firmware.begin(), firmware.end()))
+            return Fail(n, "firmware of the link report not taken");
+        sim.SetLinked(false);
+        if (!Expect(LinkState::ReceiverOffline)) return Fail(n, "unlink not seen");
+        sim.SetLinked(true);
+        if (!Expect(LinkState::ReceiverOnline)) return Fail(n, "link not seen");
+        if (withCable) {
+            sim.PlugMouse(true);
+            Rescan();
+            if (!Expect(LinkState::Direct)) return Fail(n, "cable not preferred");
+            sim.PlugMouse(false);
+            Rescan();
+            if (!Expect(LinkState::ReceiverOnline)) return Fail(n, "back on the receiver: not online");
+        }
+        sim.DeliverInput(Report({0x54, 0xE2, 0x01, 0x02, 0x00, 0x30}));  // the mouse sleeps
+        if (!Expect(LinkState::ReceiverOffline)) return Fail(n, "sleep not seen");
+        sim.DeliverInput(Report({0x54, 0xE2, 0x01, 0x01, 0x00, 0x30}));  // …and wakes: the link is asked for
+        if (!Expect(LinkState::ReceiverOnline)) return Fail(n, "wake not seen");
+        return true;
+    }
+
+    int OpenChannels() const { return sim.OpenChannelCount(); }
+    bool MonitorRunning() const { return monitor.Running(); }
+    LinkState State() const { return link.State(); }
+
+private:
+    void Post(const report::StatusReport& r) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        queue_.push_back(r);
+        arrived_.notify_all();
+    }
+
+    void ApplyOne(const report::StatusReport& r) {
+        DeviceStatus status{link.State(), readings};
+        const StatusOutcome outcome = ApplyStatusReport(r, status);
+        link.SetState(status.link);
+        readings = status.readings;
+        for (StatusEffect effect : outcome.effects)
+            if (effect == StatusEffect::QueryLinkStatus) QueryLinkStatus(link);
+    }
+
+    bool Fail(long n, const char* what) {
+        std::printf("unplug soak FAILED in cycle %ld: %s\n", n, what);
+        return false;
+    }
+
+    SimulatedMouse sim;
+    DeviceLink link{sim};
+    DeviceReadings readings;
+    std::mutex mutex_;
+    std::condition_variable arrived_;
+    std::deque<report::StatusReport> queue_;
+    StatusMonitor monitor{link, [this](const report::StatusReport& r) { Post(r); }};
+};
+
+void Print(const char* when, const ProcessFigures& f) {
+    std::printf("  %-7s %ld %s, %ld threads, %ld KB memory\n", when, f.handles, kHandleWord, f.threads, f.memoryKb);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const long cycles = argc > 1 ? std::atol(argv[1]) : 10000;
+    const long warmUp = std::max(10L, cycles / 100);  // first allocations, the monitor thread
+    const ProcessFigures atStart = MeasureProcess();
+    const auto start = std::chrono::steady_clock::now();
+
+    Soak soak;
+    ProcessFigures before;
+    for (long n = 1; n <= cycles; ++n) {
+        if (!soak.Cycle(n, n % 10 == 0)) return 1;
+        if (n == warmUp) before = MeasureProcess();
+    }
+    soak.Settle(100);
+    const ProcessFigures after = MeasureProcess();
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+
+    std::printf("unplug soak: %ld cycles in %.1f s; final state %d (receiver online, as the last event left it)\n",
+                cycles, seconds, static_cast<int>(soak.State()));
+    Print("start", atStart);
+    Print("before", before);
+    Print("after", after);
+    bool ok = soak.State() == LinkState::ReceiverOnline && soak.MonitorRunning();
+    if (soak.OpenChannels() != 1) ok = false, std::printf("  %d channels open, not 1\n", soak.OpenChannels());
+    if (after.handles != before.handles) ok = false, std::printf("  handles not flat\n");
+    if (after.threads != before.threads || (kPlainBuild && after.threads != atStart.threads + 1))
+        ok = false, std::printf("  not exactly one monitor thread\n");
+    if (kPlainBuild && after.memoryKb - before.memoryKb > kFlatMemoryKb) ok = false, std::printf("  memory grew\n");
+    std::printf("unplug soak %s\n", ok ? "passed" : "FAILED");
+    return ok ? 0 : 1;
+}
