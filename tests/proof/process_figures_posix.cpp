@@ -6,6 +6,7 @@
 #include "proof/process_figures.h"
 
 const char* const kHandleWord = "file descriptors";
+const long kLateHandles = 0;  // mutexes and condition variables hold no descriptor
 
 namespace {
 long StatusField(const std::string& name) {

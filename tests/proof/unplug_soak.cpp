@@ -13,6 +13,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 
 #include "device/command_set.h"
 #include "device/simulated_mouse.h"
@@ -22,9 +23,9 @@
 
 namespace {
 
-// Growth of memory the soak still calls flat: allocator noise, not a leak (a leak of one report or
-// channel per cycle is far above it over thousands of cycles).
-constexpr long kFlatMemoryKb = 1024;
+// Growth of memory the soak still calls flat: allocator noise, not a leak (a leak of one report,
+// some 70 bytes with the allocator's share, per cycle is well above it over 10,000 cycles).
+constexpr long kFlatMemoryKb = 256;
 constexpr auto kStepDeadline = std::chrono::seconds(5);
 // Sanitizers keep freed memory in quarantine, grow shadow memory and start threads of their own:
 // there memory and the thread count from the start are printed, not judged.
@@ -141,6 +142,20 @@ private:
     StatusMonitor monitor{link, [this](const report::StatusReport& r) { Post(r); }};
 };
 
+// The figures with the monitor thread at rest: the least of a few samples, since a thread caught in
+// the middle of a wait holds a handle or two of the thread library for that moment.
+ProcessFigures Settled() {
+    ProcessFigures least = MeasureProcess();
+    for (int i = 0; i < 10; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        const ProcessFigures f = MeasureProcess();
+        least.handles = std::min(least.handles, f.handles);
+        least.threads = std::min(least.threads, f.threads);
+        least.memoryKb = std::min(least.memoryKb, f.memoryKb);
+    }
+    return least;
+}
+
 void Print(const char* when, const ProcessFigures& f) {
     std::printf("  %-7s %ld %s, %ld threads, %ld KB memory\n", when, f.handles, kHandleWord, f.threads, f.memoryKb);
 }
@@ -149,7 +164,8 @@ void Print(const char* when, const ProcessFigures& f) {
 
 int main(int argc, char** argv) {
     const long cycles = argc > 1 ? std::atol(argv[1]) : 10000;
-    const long warmUp = std::max(10L, cycles / 100);  // first allocations, the monitor thread
+    // First allocations, the monitor thread, and handles the thread library makes on first need.
+    const long warmUp = std::min(cycles, std::max(50L, cycles / 10));
     const ProcessFigures atStart = MeasureProcess();
     const auto start = std::chrono::steady_clock::now();
 
@@ -157,10 +173,10 @@ int main(int argc, char** argv) {
     ProcessFigures before;
     for (long n = 1; n <= cycles; ++n) {
         if (!soak.Cycle(n, n % 10 == 0)) return 1;
-        if (n == warmUp) before = MeasureProcess();
+        if (n == warmUp) before = Settled();
     }
     soak.Settle(100);
-    const ProcessFigures after = MeasureProcess();
+    const ProcessFigures after = Settled();
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
     std::printf("unplug soak: %ld cycles in %.1f s; final state %d (receiver online, as the last event left it)\n",
@@ -170,7 +186,8 @@ int main(int argc, char** argv) {
     Print("after", after);
     bool ok = soak.State() == LinkState::ReceiverOnline && soak.MonitorRunning();
     if (soak.OpenChannels() != 1) ok = false, std::printf("  %d channels open, not 1\n", soak.OpenChannels());
-    if (after.handles != before.handles) ok = false, std::printf("  handles not flat\n");
+    if (after.handles - before.handles > kLateHandles)
+        ok = false, std::printf("  handles not flat\n");
     if (after.threads != before.threads || (kPlainBuild && after.threads != atStart.threads + 1))
         ok = false, std::printf("  not exactly one monitor thread\n");
     if (kPlainBuild && after.memoryKb - before.memoryKb > kFlatMemoryKb) ok = false, std::printf("  memory grew\n");
