@@ -1,24 +1,24 @@
 // The unplug soak: cycles of unplug and replug, the mouse linking to and dropping from the
-// receiver, and the mouse going to sleep and waking, played by the simulated mouse through
-// DeviceLink, the status monitor and the transition function, with this thread as the UI thread.
+// receiver, and the mouse going to sleep and waking, played by the simulated mouse. The program's
+// own main-window controller takes them on this thread, as on the UI thread: device changes run
+// discovery, the status monitor hands reports over, the transition function applies them.
 // Afterwards one monitor thread, no channel or handle more than before, flat memory, and the state
 // of the last event.
 //
 //   unplug_soak_proof [CYCLES]
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
-#include <deque>
+#include <filesystem>
 #include <mutex>
-#include <optional>
+#include <memory>
 #include <string>
 #include <thread>
 
-#include "device/command_set.h"
+#include "app/main_window.h"
 #include "device/simulated_mouse.h"
-#include "device/status_monitor.h"
-#include "device/status_transitions.h"
 #include "proof/process_figures.h"
 
 namespace {
@@ -37,44 +37,62 @@ constexpr bool kPlainBuild = true;
 
 std::vector<uint8_t> Report(std::initializer_list<uint8_t> head) { return head; }
 
+// The dialog's part: nothing to draw; a wake-up from the monitor's thread is a flag this thread
+// waits on, as a posted message would be.
+class QuietView : public MainWindowView {
+public:
+    void LoadImages(int) override {}
+    void SetUpControls() override {}
+    void ShowNavigationButtons() override {}
+    void AddTrayIcon() override {}
+    void SetUpConnectionIndicator() override {}
+    void LoadLanguageImages(int) override {}
+    void SetLanguageCaption(const std::wstring&) override {}
+    void SetRestoreCaption(const std::wstring&) override {}
+    void SetProfileCaption(const std::wstring&) override {}
+    void SetStatusText(const std::wstring&) override {}
+    void SetConnectionImage(int) override {}
+    void SetBatteryImage(const std::wstring&) override {}
+    void ShowBatteryIndicator(bool) override {}
+    void ShowConnectionIndicator() override {}
+    void SelectNavigation(PageId, bool) override {}
+    void Redraw() override {}
+    void ShowProfilePicker() override {}
+    void HideProfilePicker() override {}
+    void ShowLanguagePicker() override {}
+    void Minimise() override {}
+    void Quit(int) override {}
+    void StartTitleDrag() override {}
+    void OpenWebSite() override {}
+    void Trace(const std::wstring&) override {}
+
+    void WakeForReports() override {
+        std::lock_guard<std::mutex> lock(mutex_);
+        woken_ = true;
+        wake_.notify_all();
+    }
+    // The message loop's turn: true when a wake-up came before `deadline`.
+    bool WaitForWake(std::chrono::steady_clock::time_point deadline) {
+        std::unique_lock<std::mutex> lock(mutex_);
+        if (!wake_.wait_until(lock, deadline, [&] { return woken_; })) return false;
+        woken_ = false;
+        return true;
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    bool woken_ = false;
+};
+
 class Soak {
 public:
-    Soak() {
+    explicit Soak(const std::filesystem::path& folder)
+        : model_(sim, folder.wstring()), window_(model_, view_) {
         sim.PlugMouse(false);
         sim.PlugReceiver(true);
         sim.SetLinked(true, false);
-    }
-
-    // What a device-change notification does on the UI thread.
-    void Rescan() {
-        if (!link.OpenDeviceLink()) {
-            link.SetState(LinkState::None);
-        } else {
-            monitor.EnsureRunning();
-            if (link.State() == LinkState::Direct) ReadFirmwareVersionAndBattery(link, readings);
-            if (link.State() == LinkState::ReceiverOffline) QueryLinkStatus(link);
-        }
-    }
-
-    // Applies the reports the monitor hands over, as the UI thread does, until the state is
-    // `wanted`. False when it never got there.
-    bool Expect(LinkState wanted) { return Apply(wanted, kStepDeadline); }
-
-    // Applies whatever still arrives for `forMs`: the state must not move after the last event.
-    void Settle(int forMs) { Apply(std::nullopt, std::chrono::milliseconds(forMs)); }
-
-    bool Apply(std::optional<LinkState> wanted, std::chrono::steady_clock::duration limit) {
-        const auto deadline = std::chrono::steady_clock::now() + limit;
-        std::unique_lock<std::mutex> lock(mutex_);
-        while (!wanted || link.State() != *wanted) {
-            if (!arrived_.wait_until(lock, deadline, [&] { return !queue_.empty(); })) return false;
-            const report::StatusReport r = queue_.front();
-            queue_.pop_front();
-            lock.unlock();
-            ApplyOne(r);
-            lock.lock();
-        }
-        return true;
+        window_.Start();  // settings (none in the folder), discovery, the monitor
     }
 
     bool Cycle(long n, bool withCable) {
@@ -82,12 +100,12 @@ public:
         sim.SetFirmware(firmware);
         sim.ClearReports();  // the sim's log of feature reports is not the program's memory
         sim.PlugReceiver(false);
-        Rescan();
+        window_.OnDeviceChange();
         if (!Expect(LinkState::None)) return Fail(n, "unplugged receiver: state not None");
         sim.PlugReceiver(true);
-        Rescan();  // receiver offline, asks for the link, the link report brings it online
+        window_.OnDeviceChange();  // receiver offline, asks for the link; the link report brings it online
         if (!Expect(LinkState::ReceiverOnline)) return Fail(n, "replugged receiver did not come online");
-        if (readings.firmwareVersion != std::wstring(firmware.begin(), firmware.end()))
+        if (model_.readings.firmwareVersion != std::wstring(firmware.begin(), firmware.end()))
             return Fail(n, "firmware of the link report not taken");
         sim.SetLinked(false);
         if (!Expect(LinkState::ReceiverOffline)) return Fail(n, "unlink not seen");
@@ -95,10 +113,10 @@ public:
         if (!Expect(LinkState::ReceiverOnline)) return Fail(n, "link not seen");
         if (withCable) {
             sim.PlugMouse(true);
-            Rescan();
+            window_.OnDeviceChange();
             if (!Expect(LinkState::Direct)) return Fail(n, "cable not preferred");
             sim.PlugMouse(false);
-            Rescan();
+            window_.OnDeviceChange();
             if (!Expect(LinkState::ReceiverOnline)) return Fail(n, "back on the receiver: not online");
         }
         sim.DeliverInput(Report({0x54, 0xE2, 0x01, 0x02, 0x00, 0x30}));  // the mouse sleeps
@@ -108,24 +126,26 @@ public:
         return true;
     }
 
-    int OpenChannels() const { return sim.OpenChannelCount(); }
-    bool MonitorRunning() const { return monitor.Running(); }
-    LinkState State() const { return link.State(); }
-
-private:
-    void Post(const report::StatusReport& r) {
-        std::lock_guard<std::mutex> lock(mutex_);
-        queue_.push_back(r);
-        arrived_.notify_all();
+    // Takes whatever still arrives for `forMs`: the state must not move after the last event.
+    void Settle(int forMs) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(forMs);
+        while (view_.WaitForWake(deadline)) window_.OnReportsWaiting();
     }
 
-    void ApplyOne(const report::StatusReport& r) {
-        DeviceStatus status{link.State(), readings};
-        const StatusOutcome outcome = ApplyStatusReport(r, status);
-        link.SetState(status.link);
-        readings = status.readings;
-        for (StatusEffect effect : outcome.effects)
-            if (effect == StatusEffect::QueryLinkStatus) QueryLinkStatus(link);
+    int OpenChannels() const { return sim.OpenChannelCount(); }
+    bool MonitorRunning() const { return window_.MonitorRunning(); }
+    LinkState State() const { return model_.link.State(); }
+
+private:
+    // Takes the reports the monitor hands over, as the UI thread does on each wake-up, until the
+    // state is `wanted`. False when it never got there.
+    bool Expect(LinkState wanted) {
+        const auto deadline = std::chrono::steady_clock::now() + kStepDeadline;
+        while (model_.link.State() != wanted) {
+            if (!view_.WaitForWake(deadline)) return false;
+            window_.OnReportsWaiting();
+        }
+        return true;
     }
 
     bool Fail(long n, const char* what) {
@@ -134,12 +154,9 @@ private:
     }
 
     SimulatedMouse sim;
-    DeviceLink link{sim};
-    DeviceReadings readings;
-    std::mutex mutex_;
-    std::condition_variable arrived_;
-    std::deque<report::StatusReport> queue_;
-    StatusMonitor monitor{link, [this](const report::StatusReport& r) { Post(r); }};
+    QuietView view_;
+    ProgramModel model_;
+    MainWindow window_;
 };
 
 // The figures with the monitor thread at rest: the least of a few samples, since a thread caught in
@@ -169,28 +186,34 @@ int main(int argc, char** argv) {
     const ProcessFigures atStart = MeasureProcess();
     const auto start = std::chrono::steady_clock::now();
 
-    Soak soak;
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::temp_directory_path() /
+                            ("velmora-soak-" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
+    fs::create_directories(folder);
+    auto soak = std::make_unique<Soak>(folder);
     ProcessFigures before;
     for (long n = 1; n <= cycles; ++n) {
-        if (!soak.Cycle(n, n % 10 == 0)) return 1;
+        if (!soak->Cycle(n, n % 10 == 0)) return 1;
         if (n == warmUp) before = Settled();
     }
-    soak.Settle(100);
+    soak->Settle(100);
     const ProcessFigures after = Settled();
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
     std::printf("unplug soak: %ld cycles in %.1f s; final state %d (receiver online, as the last event left it)\n",
-                cycles, seconds, static_cast<int>(soak.State()));
+                cycles, seconds, static_cast<int>(soak->State()));
     Print("start", atStart);
     Print("before", before);
     Print("after", after);
-    bool ok = soak.State() == LinkState::ReceiverOnline && soak.MonitorRunning();
-    if (soak.OpenChannels() != 1) ok = false, std::printf("  %d channels open, not 1\n", soak.OpenChannels());
+    bool ok = soak->State() == LinkState::ReceiverOnline && soak->MonitorRunning();
+    if (soak->OpenChannels() != 1) ok = false, std::printf("  %d channels open, not 1\n", soak->OpenChannels());
     if (after.handles - before.handles > kLateHandles)
         ok = false, std::printf("  handles not flat\n");
     if (after.threads != before.threads || (kPlainBuild && after.threads != atStart.threads + 1))
         ok = false, std::printf("  not exactly one monitor thread\n");
     if (kPlainBuild && after.memoryKb - before.memoryKb > kFlatMemoryKb) ok = false, std::printf("  memory grew\n");
+    soak.reset();
+    fs::remove_all(folder);
     std::printf("unplug soak %s\n", ok ? "passed" : "FAILED");
     return ok ? 0 : 1;
 }
