@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Builds every build and runs every test: native, native under ASan + UBSan, bounded fuzzing runs
-# (clang, libFuzzer), and the 32-bit Windows build under Wine (unit suites, Win32-layer tests,
-# end-to-end tests).
+# Builds every build and runs every test: native, native under ASan + UBSan, native under
+# ThreadSanitizer (the unit suites and a short unplug soak), bounded fuzzing runs (clang,
+# libFuzzer), and the 32-bit Windows build under Wine (unit suites, Win32-layer tests, end-to-end
+# tests). The short forms of the proofs (kills during saves, unplug soak) run as tests of the native
+# and Windows builds; their long forms are scripts/prove-*.sh and scripts/fuzz-long.sh.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 ROOT=$PWD
@@ -11,6 +13,7 @@ JOBS=$(nproc)
 scripts/setup.sh || { echo "setup failed"; exit 1; }
 source scripts/lib/wine-session.sh
 source scripts/lib/fuzz.sh
+source scripts/lib/proof.sh
 trap wine_session_stop EXIT
 
 declare -a SUMMARY=()
@@ -38,6 +41,8 @@ step "native tests" ctest --test-dir "$BUILD/native" --output-on-failure -j "$JO
 step "sanitizer build" configure_build "$BUILD/asan" -DVELMORA_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
 step "sanitizer tests" env ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir "$BUILD/asan" --output-on-failure -j "$JOBS" --timeout 300
+step "thread sanitizer build" tsan_build "$BUILD/tsan"
+step "thread sanitizer tests" tsan_run "$BUILD/tsan"
 step "fuzz build" fuzz_build "$BUILD/fuzz"
 for target in "${FUZZ_TARGETS[@]}"; do
   step "fuzz $target" fuzz_run "$BUILD/fuzz" "$target"

@@ -8,7 +8,7 @@ if(VELMORA_FUZZ)
   endif()
   # Coverage for everything in this flavour, so that the library is instrumented too.
   string(APPEND CMAKE_CXX_FLAGS " -fsanitize=fuzzer-no-link")
-  foreach(target ini_reader_fuzz macro_file_fuzz)
+  foreach(target ini_reader_fuzz macro_file_fuzz bmp_image_fuzz status_stream_fuzz)
     add_executable(${target} EXCLUDE_FROM_ALL ${CMAKE_SOURCE_DIR}/tests/fuzz/${target}.cpp)
     target_link_libraries(${target} PRIVATE velmora_core)
     target_link_options(${target} PRIVATE -fsanitize=fuzzer)

@@ -116,12 +116,13 @@ std::shared_ptr<HidChannel> DeviceLink::CurrentChannel() const {
     return channel_;
 }
 
-std::shared_ptr<HidChannel> DeviceLink::WaitForNewChannel(const std::shared_ptr<HidChannel>& seen,
-                                                          int timeoutMs) const {
+std::shared_ptr<HidChannel> DeviceLink::WaitForNewChannel(const std::shared_ptr<HidChannel>& seen, int timeoutMs,
+                                                          const std::atomic<bool>* stop) const {
     std::unique_lock<std::mutex> lock(channelMutex_);
     unsigned wakeups = wakeups_;
-    channelChanged_.wait_for(lock, std::chrono::milliseconds(timeoutMs),
-                             [&] { return channel_ != seen || wakeups_ != wakeups; });
+    channelChanged_.wait_for(lock, std::chrono::milliseconds(timeoutMs), [&] {
+        return channel_ != seen || wakeups_ != wakeups || (stop && stop->load());
+    });
     return channel_;
 }
 
@@ -135,5 +136,5 @@ void DeviceLink::NotifyWaiters() const {
 
 bool DeviceLink::ReadInputReport(uint8_t* report, size_t length, int timeoutMs) {
     std::shared_ptr<HidChannel> channel = CurrentChannel();
-    return channel && channel->ReadInput(report, length, timeoutMs);
+    return channel && channel->ReadInput(report, length, timeoutMs) == InputRead::Report;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Finds the mouse (or its receiver) among the HID interfaces and owns the one configuration
 // channel that every command and the status monitor use.
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <memory>
@@ -46,11 +47,13 @@ public:
     // For the status monitor's thread: the channel in use now (may be null). The channel object
     // stays alive while the caller holds it, even if a rescan replaces it.
     std::shared_ptr<HidChannel> CurrentChannel() const;
-    // Blocks until a channel other than `seen` is current, or `timeoutMs` passed.
-    std::shared_ptr<HidChannel> WaitForNewChannel(const std::shared_ptr<HidChannel>& seen, int timeoutMs) const;
+    // Blocks until a channel other than `seen` is current, `timeoutMs` passed, or `*stop` is true
+    // (checked under the lock NotifyWaiters takes, so a stop set just before the wait is not missed).
+    std::shared_ptr<HidChannel> WaitForNewChannel(const std::shared_ptr<HidChannel>& seen, int timeoutMs,
+                                                  const std::atomic<bool>* stop = nullptr) const;
     // Wakes every WaitForNewChannel (used to stop a waiting thread).
     void NotifyWaiters() const;
-    // Reads one 21-byte input report from the current channel.
+    // Reads one 21-byte input report from the current channel; true when one came.
     bool ReadInputReport(uint8_t* report, size_t length, int timeoutMs);
 
     // The path of the interface opened last (empty when none).

@@ -17,6 +17,13 @@ struct HidInterfaceInfo {
     uint16_t usage = 0;
 };
 
+// What one wait for an input report gave.
+enum class InputRead {
+    Report,   // one whole report was copied
+    Nothing,  // the time ran out with nothing wrong
+    Failed,   // the read failed: the device has gone, or the line had a fault; a later read may work
+};
+
 // An open interface. Feature transfers may come from one thread while another waits in ReadInput.
 class HidChannel {
 public:
@@ -26,11 +33,11 @@ public:
     // The caller fills byte 0 (report id) and byte 1; on success the device's reply replaces
     // all `length` bytes, on failure the buffer is left exactly as it was.
     virtual bool GetFeature(uint8_t* report, size_t length) = 0;
-    // Waits up to `timeoutMs` for one whole input report and copies at most `length` bytes of it.
-    // False on timeout or failure; a failed channel (device gone) fails at once.
-    virtual bool ReadInput(uint8_t* report, size_t length, int timeoutMs) = 0;
-    // False once the device behind the channel has gone; a rescan is then needed.
-    virtual bool IsUsable() const = 0;
+    // Waits up to `timeoutMs` for one whole input report and copies at most `length` bytes of it
+    // (zero-filled beyond). A read on a device that has gone fails at once. Destroying the channel
+    // from another thread than the one whose read is pending is allowed and does not wait for the
+    // device.
+    virtual InputRead ReadInput(uint8_t* report, size_t length, int timeoutMs) = 0;
 };
 
 class HidTransport {

@@ -10,6 +10,8 @@ extern "C" {
 #include <algorithm>
 #include <cstdio>
 
+#include "device/overlapped_reader_win32.h"
+
 namespace {
 
 void Trace(const wchar_t* what) {
@@ -76,16 +78,7 @@ std::wstring InterfacePath(HDEVINFO set, SP_DEVICE_INTERFACE_DATA& iface) {
 
 class Win32Channel : public HidChannel {
 public:
-    explicit Win32Channel(HANDLE handle) : handle_(handle) {
-        readEvent_.Reset(CreateEventW(nullptr, TRUE, FALSE, nullptr));
-    }
-    ~Win32Channel() override {
-        if (pending_) {
-            CancelIo(handle_.Get());
-            DWORD ignored = 0;
-            GetOverlappedResult(handle_.Get(), &overlapped_, &ignored, TRUE);
-        }
-    }
+    explicit Win32Channel(HANDLE handle) : handle_(handle), reader_(handle, kLongestInputReport) {}
 
     bool SetFeature(const uint8_t* report, size_t length) override {
         // HidD_SetFeature takes a non-const buffer; give it a copy.
@@ -106,51 +99,16 @@ public:
         return true;
     }
 
-    bool ReadInput(uint8_t* report, size_t length, int timeoutMs) override {
-        if (!failed_ && !pending_) {
-            std::fill(buffer_.begin(), buffer_.end(), 0);
-            overlapped_ = OVERLAPPED{};
-            overlapped_.hEvent = readEvent_.Get();
-            ResetEvent(readEvent_.Get());
-            DWORD got = 0;
-            if (ReadFile(handle_.Get(), buffer_.data(), static_cast<DWORD>(buffer_.size()), &got, &overlapped_)) {
-                return Deliver(got, report, length);
-            }
-            if (GetLastError() != ERROR_IO_PENDING) {
-                failed_ = true;  // the device has gone; a rescan brings a new channel
-                Trace(L"ReadFile");
-                return false;
-            }
-            pending_ = true;
-        }
-        if (failed_) return false;
-        // A read that times out stays pending; the next call waits for the same read.
-        if (WaitForSingleObject(readEvent_.Get(), static_cast<DWORD>(timeoutMs)) != WAIT_OBJECT_0) return false;
-        pending_ = false;
-        DWORD got = 0;
-        if (!GetOverlappedResult(handle_.Get(), &overlapped_, &got, FALSE)) {
-            failed_ = true;
-            Trace(L"GetOverlappedResult");
-            return false;
-        }
-        return Deliver(got, report, length);
+    InputRead ReadInput(uint8_t* report, size_t length, int timeoutMs) override {
+        return reader_.Read(report, length, timeoutMs);
     }
-
-    bool IsUsable() const override { return !failed_; }
 
 private:
-    bool Deliver(DWORD got, uint8_t* report, size_t length) {
-        std::fill(report, report + length, 0);
-        std::copy_n(buffer_.begin(), std::min<size_t>({length, got, buffer_.size()}), report);
-        return got > 0;
-    }
+    // Input reports are 21 bytes; the buffer takes the longest report the family sends.
+    static constexpr size_t kLongestInputReport = 65;
 
-    Handle handle_;
-    Handle readEvent_{nullptr};
-    OVERLAPPED overlapped_{};
-    std::vector<uint8_t> buffer_ = std::vector<uint8_t>(65, 0);
-    bool pending_ = false;
-    bool failed_ = false;
+    Handle handle_;            // declared first: closed after the reader has cancelled its read
+    OverlappedReader reader_;
 };
 
 }  // namespace

@@ -59,21 +59,24 @@ public:
         return sim_.Answer(unit_, report, length);
     }
 
-    bool ReadInput(uint8_t* report, size_t length, int timeoutMs) override {
+    InputRead ReadInput(uint8_t* report, size_t length, int timeoutMs) override {
         std::unique_lock<std::mutex> lock(sim_.mutex_);
         ++sim_.readAttempts_;
+        if (sim_.failingReads_ > 0) {
+            --sim_.failingReads_;
+            return InputRead::Failed;
+        }
         Device& device = sim_.DeviceOf(unit_);
         auto ready = [&] { return !UsableLocked() || !device.inbox.empty(); };
         sim_.inputArrived_.wait_for(lock, std::chrono::milliseconds(timeoutMs), ready);
-        if (!UsableLocked() || !config_ || device.inbox.empty()) return false;
+        if (!UsableLocked()) return InputRead::Failed;
+        if (!config_ || device.inbox.empty()) return InputRead::Nothing;
         std::vector<uint8_t> next = std::move(device.inbox.front());
         device.inbox.pop_front();
         std::fill(report, report + length, 0);
         std::copy_n(next.begin(), std::min(length, next.size()), report);
-        return true;
+        return InputRead::Report;
     }
-
-    bool IsUsable() const override { return Usable(); }
 
 private:
     bool Usable() const {
@@ -286,6 +289,11 @@ void SimulatedMouse::SetReportListener(std::function<void(const RecordedReport&)
 int SimulatedMouse::OpenChannelCount() const {
     std::lock_guard<std::mutex> lock(mutex_);
     return openChannels_;
+}
+
+void SimulatedMouse::FailInputReads(int count) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    failingReads_ = count;
 }
 
 int SimulatedMouse::ReadAttempts() const {

@@ -47,6 +47,10 @@ public:
     // listening to: the cable mouse when plugged, else the receiver.
     void DeliverInput(const std::vector<uint8_t>& report);
 
+    // The next `count` input reads fail at once, as on a fault on the line; the device stays where
+    // it is. 0 ends the fault.
+    void FailInputReads(int count);
+
     std::vector<RecordedReport> Reports() const;
     void ClearReports();
     // Called for every recorded report as it happens (the sim program writes its log with it).
@@ -92,6 +96,7 @@ private:
     uint8_t stage_ = 0;
     int openChannels_ = 0;
     int readAttempts_ = 0;
+    int failingReads_ = 0;
     std::vector<RecordedReport> reports_;
     std::function<void(const RecordedReport&)> listener_;
 };

@@ -1,12 +1,18 @@
 #include "device/status_monitor.h"
 
+#include <algorithm>
 #include <chrono>
 
 namespace {
 // A read waits this long before the loop looks again at which channel is current.
 constexpr int kReadWaitMs = 1000;
-// With no usable channel the thread sleeps until a rescan brings one (or this long passes).
+// With no channel the thread sleeps until a rescan brings one (or this long passes).
 constexpr int kNoChannelWaitMs = 1000;
+// While reads keep failing the loop goes on, waiting 1 ms after the first failure and twice as
+// long after each further one, up to a second: no spinning on a dead handle, and a device that
+// recovers is heard again within a second.
+constexpr int kFirstBackOffMs = 1;
+constexpr int kLongestBackOffMs = 1000;
 }  // namespace
 
 void StatusMonitor::EnsureRunning() {
@@ -23,21 +29,30 @@ void StatusMonitor::Stop() {
 }
 
 void StatusMonitor::Run() {
-    std::shared_ptr<HidChannel> dead;  // the channel that failed last, so we wait for another
+    int backOffMs = 0;  // 0 while reads succeed or time out
     while (!stop_) {
         std::shared_ptr<HidChannel> channel = link_.CurrentChannel();
-        if (!channel || channel == dead || !channel->IsUsable()) {
-            dead = channel;
-            link_.WaitForNewChannel(channel, kNoChannelWaitMs);
+        if (!channel) {
+            backOffMs = 0;
+            link_.WaitForNewChannel(channel, kNoChannelWaitMs, &stop_);
             continue;
         }
+        // A rescan that brings another channel ends the wait at once, and the new channel starts
+        // without a back-off.
+        if (backOffMs > 0 && link_.WaitForNewChannel(channel, backOffMs, &stop_) != channel) {
+            backOffMs = 0;
+            continue;
+        }
+        if (stop_) break;
         report::StatusReport buffer{};
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        if (!channel->ReadInput(buffer.data(), buffer.size(), kReadWaitMs)) {
-            if (!channel->IsUsable()) dead = channel;
+        const InputRead read = channel->ReadInput(buffer.data(), buffer.size(), kReadWaitMs);
+        if (read == InputRead::Failed) {
+            backOffMs = backOffMs == 0 ? kFirstBackOffMs : std::min(backOffMs * 2, kLongestBackOffMs);
             continue;
         }
-        if (buffer[0] != report::kStatusReportId) continue;
+        backOffMs = 0;
+        if (read == InputRead::Nothing || buffer[0] != report::kStatusReportId) continue;
         deliver_(buffer);
     }
 }

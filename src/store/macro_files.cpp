@@ -1,6 +1,9 @@
 #include "store/macro_files.h"
 
 #include <algorithm>
+#include <initializer_list>
+#include <map>
+#include <vector>
 #include <nlohmann/json.hpp>
 
 #include "store/ini_file.h"
@@ -59,11 +62,53 @@ std::wstring TextOf(const json* value) {
 
 int IntOf(const json* value) { return LeadingInt(TextOf(value)); }
 
-// A count read from the file, bounded by the members the object really has, so a damaged count
-// cannot make the loader invent millions of empty entries.
-int BoundedCount(int count, const json* object) {
-    const size_t members = (object && object->is_object()) ? object->size() : 0;
-    return static_cast<int>(std::min<size_t>(static_cast<size_t>(std::max(count, 0)), members));
+// The named members of each object of the format; any other name is numbered or not ours.
+using MemberNames = std::initializer_list<const char*>;
+const MemberNames kLibraryMembers = {"number"};
+const MemberNames kMacroMembers = {"macrokeynum", "strno", "bytenum", "cyclenum", "delaymode", "cyclemode",
+                                   "delaytime"};
+const MemberNames kEventMembers = {"keyname", "keycode", "flag", "ix", "iy"};
+
+bool IsOneOf(const std::string& name, MemberNames names) {
+    return std::any_of(names.begin(), names.end(), [&](const char* n) { return name == n; });
+}
+
+bool OnlyKnownMembers(const json& object, MemberNames names) {
+    for (auto it = object.begin(); it != object.end(); ++it)
+        if (!IsOneOf(it.key(), names)) return false;
+    return true;
+}
+
+// The name of numbered member n as the format writes it: decimal, no sign, no leading zero.
+int MemberNumber(const std::string& name) {
+    if (name.empty() || name.size() > 9 || name[0] == '0') return 0;
+    int n = 0;
+    for (char c : name) {
+        if (c < '0' || c > '9') return 0;
+        n = n * 10 + (c - '0');
+    }
+    return n;
+}
+
+// The object members numbered 1..count of `object`, in number order. The count only bounds what is
+// taken: a damaged count cannot invent entries. `whole` turns false when anything is left out or
+// missing: a number above the count or absent below it, a numbered member that is not an object, a
+// name that is neither numbered nor one of `known`.
+std::vector<const json*> NumberedObjects(const json& object, int count, MemberNames known, bool& whole) {
+    std::map<int, const json*> found;
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        const std::string& name = it.key();
+        if (IsOneOf(name, known)) continue;
+        const int n = MemberNumber(name);
+        if (n >= 1 && n <= count && it->is_object())
+            found.emplace(n, &*it);
+        else
+            whole = false;
+    }
+    if (static_cast<int>(found.size()) != count) whole = false;
+    std::vector<const json*> ordered;
+    for (const auto& [n, member] : found) ordered.push_back(member);
+    return ordered;
 }
 
 }  // namespace
@@ -97,39 +142,37 @@ std::string MacroLibraryToJson(const MacroLibrary& library) {
     return root.dump(4);
 }
 
-bool MacroLibraryFromJson(const std::string& text, MacroLibrary& library) {
-    if (NestedTooDeep(text)) return false;
+MacroFileFit MacroLibraryFromJson(const std::string& text, MacroLibrary& library) {
+    if (NestedTooDeep(text)) return MacroFileFit::NotAMacroFile;
     const json root = json::parse(text, nullptr, /*allow_exceptions=*/false);
-    if (root.is_discarded()) return false;
+    if (root.is_discarded()) return MacroFileFit::NotAMacroFile;
     const json* info = Member(&root, "macroinfo");
-    if (!info || !info->is_object()) return false;
+    if (!info || !info->is_object()) return MacroFileFit::NotAMacroFile;
 
-    const int count = BoundedCount(IntOf(Member(info, "number")), info);
-    for (int k = 1; k <= count; ++k) {
-        const json* macro = Member(info, std::to_string(k));
+    bool whole = root.size() == 1 && Member(info, "number") != nullptr;
+    for (const json* macro : NumberedObjects(*info, IntOf(Member(info, "number")), kLibraryMembers, whole)) {
         MacroEntry entry;
-        const int events = BoundedCount(IntOf(Member(macro, "macrokeynum")), macro);
         entry.strno = TextOf(Member(macro, "strno"));
         entry.bytenum = IntOf(Member(macro, "bytenum"));
         entry.cyclenum = IntOf(Member(macro, "cyclenum"));
         entry.delaymode = IntOf(Member(macro, "delaymode"));
         entry.cyclemode = IntOf(Member(macro, "cyclemode"));
         entry.delaytime = IntOf(Member(macro, "delaytime"));
-        for (int e = 1; e <= events; ++e) {
-            const json* item = Member(macro, std::to_string(e));
+        for (const json* item : NumberedObjects(*macro, IntOf(Member(macro, "macrokeynum")), kMacroMembers, whole)) {
             MacroEvent event;
             event.keyname = TextOf(Member(item, "keyname"));
             event.keycode = TextOf(Member(item, "keycode"));
             event.flag = TextOf(Member(item, "flag"));
             event.ix = IntOf(Member(item, "ix"));
             event.iy = IntOf(Member(item, "iy"));
+            if (!OnlyKnownMembers(*item, kEventMembers)) whole = false;
             entry.events.push_back(std::move(event));
         }
         entry.macrokeynum = static_cast<int>(entry.events.size());
         library.entries.push_back(std::move(entry));
     }
     library.number = static_cast<int>(library.entries.size());
-    return true;
+    return whole ? MacroFileFit::Whole : MacroFileFit::Partly;
 }
 
 bool SaveMacroLibrary(const std::wstring& programFolder, int language, const MacroLibrary& library) {
@@ -137,9 +180,10 @@ bool SaveMacroLibrary(const std::wstring& programFolder, int language, const Mac
     if (path.empty()) return false;
     const FileBytes current = ReadWholeFile(path);
     MacroLibrary ignored;
-    const bool replaceable = current.status == FileReadStatus::Missing ||
-                             (current.status == FileReadStatus::Read &&
-                              (current.bytes.empty() || MacroLibraryFromJson(current.bytes, ignored)));
+    const bool replaceable =
+        current.status == FileReadStatus::Missing ||
+        (current.status == FileReadStatus::Read &&
+         (current.bytes.empty() || MacroLibraryFromJson(current.bytes, ignored) == MacroFileFit::Whole));
     if (!replaceable && !KeepUnreadableCopy(path)) return false;
     return WriteFileAtomically(path, MacroLibraryToJson(library));
 }

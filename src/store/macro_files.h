@@ -14,11 +14,19 @@ constexpr int kMacroFileMaxDepth = 4;
 // The document as written: members in byte order, four-space indent, texts cut and in UTF-8.
 std::string MacroLibraryToJson(const MacroLibrary& library);
 
-// Appends one entry per macro of the document (with empty names) and sets the count to the number
-// loaded. False, and nothing appended, when the text is not a macro file.
-bool MacroLibraryFromJson(const std::string& text, MacroLibrary& library);
+// How much of a document the loader took in.
+enum class MacroFileFit {
+    NotAMacroFile,  // nothing loaded
+    Partly,         // something was left out: a count above or below the numbered members, a member
+                    // that is not a macro or event, a name the format does not have
+    Whole,          // every member loaded; a save writes the same library back
+};
 
-// Replaces the language's macro file. A file there that is not a macro file is copied aside first.
+// Appends one entry per numbered macro member present (with empty names), in number order, and sets
+// the count to the number loaded. Counts in the file only bound what loads, never add to it.
+MacroFileFit MacroLibraryFromJson(const std::string& text, MacroLibrary& library);
+
+// Replaces the language's macro file. A file there that did not load whole is copied aside first.
 bool SaveMacroLibrary(const std::wstring& programFolder, int language, const MacroLibrary& library);
 // Appends the macros of the language's macro file; a missing or unreadable file appends nothing.
 void LoadMacroLibrary(const std::wstring& programFolder, int language, MacroLibrary& library);

@@ -94,7 +94,8 @@ TEST(DiscoveryRescan, UnplugFindsNothingAndClosesTheDeadChannel) {
     DeviceLink link(sim);
     ASSERT_TRUE(link.OpenDeviceLink());
     sim.PlugMouse(false);
-    EXPECT_FALSE(link.CurrentChannel()->IsUsable());
+    uint8_t input[21] = {};
+    EXPECT_EQ(link.CurrentChannel()->ReadInput(input, sizeof input, 1000), InputRead::Failed);  // at once
     EXPECT_FALSE(link.OpenDeviceLink());
     EXPECT_EQ(link.CurrentChannel(), nullptr);
     EXPECT_EQ(sim.OpenChannelCount(), 0);

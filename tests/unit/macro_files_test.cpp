@@ -108,10 +108,11 @@ TEST_F(MacroFilesTest, TheDocumentHasTheFileLayout) {
 
 TEST_F(MacroFilesTest, HandEditedValuesLoadByTheirText) {
     MacroLibrary library;
-    ASSERT_TRUE(MacroLibraryFromJson(R"({"macroinfo": {"number": "1", "1": {
+    EXPECT_EQ(MacroLibraryFromJson(R"({"macroinfo": {"number": "1", "1": {
         "macrokeynum": "2", "strno": 12345, "bytenum": 7, "cyclenum": "4x", "delaymode": 1.5,
         "1": {"keyname": "E", "keycode": "1e", "flag": 1, "ix": "3", "iy": -2},
-        "2": {"keyname": "F"}}}})", library));
+        "2": {"keyname": "F"}}}})", library),
+              MacroFileFit::Whole);
     ASSERT_EQ(library.entries.size(), 1u);
     const MacroEntry& entry = library.entries[0];
     EXPECT_EQ(entry.strno, L"12345");
@@ -217,15 +218,80 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MacroFilesTest, ADamagedCountDoesNotInventMacros) {
+    // Counts are bounded by the numbered members really there: no macro with strno "null", no event
+    // that would be uploaded as 00 00 00 00.
     MacroLibrary library;
-    ASSERT_TRUE(MacroLibraryFromJson(
-        R"({"macroinfo": {"number": 2000000000, "1": {"macrokeynum": 999999999, "1": {"keyname": "A"}}}})", library));
-    ASSERT_EQ(library.entries.size(), 2u);  // "1" and one more member of "macroinfo" at most
+    EXPECT_EQ(MacroLibraryFromJson(R"({"macroinfo": {"number": 3, "1": {"strno": "a", "macrokeynum": 2,
+        "1": {"keyname": "A", "keycode": "4", "flag": "1"}}, "2": {"strno": "b"}}})", library), MacroFileFit::Partly);
+    ASSERT_EQ(library.entries.size(), 2u);
     EXPECT_EQ(library.number, 2);
-    EXPECT_LE(library.entries[0].events.size(), 2u);
+    EXPECT_EQ(library.entries[1].strno, L"b");
+    ASSERT_EQ(library.entries[0].events.size(), 1u);
+    EXPECT_EQ(library.entries[0].macrokeynum, 1);
+    EXPECT_EQ(library.entries[0].events[0].keyname, L"A");
+
+    MacroLibrary huge;
+    EXPECT_EQ(MacroLibraryFromJson(
+        R"({"macroinfo": {"number": 2000000000, "1": {"macrokeynum": 999999999, "1": {"keyname": "A"}}}})", huge),
+        MacroFileFit::Partly);
+    ASSERT_EQ(huge.entries.size(), 1u);
+    EXPECT_EQ(huge.entries[0].events.size(), 1u);
     MacroLibrary negative;
-    ASSERT_TRUE(MacroLibraryFromJson(R"({"macroinfo": {"number": -5}})", negative));
+    EXPECT_EQ(MacroLibraryFromJson(R"({"macroinfo": {"number": -5}})", negative), MacroFileFit::Partly);
     EXPECT_TRUE(negative.entries.empty());
 }
+
+TEST_F(MacroFilesTest, AGapInTheNumberingLoadsTheMacrosPresentInOrder) {
+    MacroLibrary library;
+    EXPECT_EQ(MacroLibraryFromJson(R"({"macroinfo": {"number": 3, "3": {"strno": "c"}, "1": {"strno": "a"}}})",
+                                   library),
+              MacroFileFit::Partly);
+    ASSERT_EQ(library.entries.size(), 2u);
+    EXPECT_EQ(library.entries[0].strno, L"a");
+    EXPECT_EQ(library.entries[1].strno, L"c");
+}
+
+// A file the loader took in only in part: what it understood loads, and the file itself is copied
+// aside before the next save replaces it, as an unreadable one is.
+struct PartlyLoadedCase {
+    const char* name;
+    std::string text;
+    size_t macrosLoaded;
+};
+void PrintTo(const PartlyLoadedCase& c, std::ostream* out) { *out << c.name; }
+
+class PartlyLoadedMacroFileTest : public MacroFilesTest, public ::testing::WithParamInterface<PartlyLoadedCase> {};
+
+TEST_P(PartlyLoadedMacroFileTest, LoadsWhatIsThereAndIsKeptAsideBeforeTheNextSave) {
+    dir.Write("Profile_zh/macroInfo.json", GetParam().text);
+    Reload();
+    EXPECT_EQ(macros.entries.size(), GetParam().macrosLoaded);
+    macros.entries.push_back(Macro(L"new", TwoKeyEvents()));
+    store.SaveMacroLibrary();
+    std::vector<std::string> names = dir.List("Profile_zh");
+    ASSERT_EQ(names.size(), 2u);
+    EXPECT_EQ(names[1].rfind("macroInfo.json.unreadable-", 0), 0u);
+    EXPECT_EQ(dir.Read("Profile_zh/" + names[1]), GetParam().text);
+    // The file is ours now: the next save replaces it without another copy.
+    Reload();
+    EXPECT_EQ(macros.entries.size(), GetParam().macrosLoaded + 1);
+    store.SaveMacroLibrary();
+    EXPECT_EQ(dir.List("Profile_zh"), names);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, PartlyLoadedMacroFileTest,
+    ::testing::Values(
+        PartlyLoadedCase{"CountAboveTheMacros", R"({"macroinfo": {"number": 3, "1": {}, "2": {}}})", 2},
+        PartlyLoadedCase{"EventCountAboveTheEvents",
+                         R"({"macroinfo": {"number": 1, "1": {"macrokeynum": 2, "1": {"keyname": "A"}}}})", 1},
+        PartlyLoadedCase{"MacrosBeyondTheCount", R"({"macroinfo": {"number": 1, "1": {}, "2": {}}})", 1},
+        PartlyLoadedCase{"NoCount", R"({"macroinfo": {"1": {"strno": "a"}}})", 0},
+        PartlyLoadedCase{"MembersThatAreNotMacros", R"({"macroinfo": {"number": 1, "1": 17}})", 0},
+        PartlyLoadedCase{"EventThatIsNotAnEvent", R"({"macroinfo": {"number": 1, "1": {"macrokeynum": 1, "1": "A"}}})",
+                         1},
+        PartlyLoadedCase{"UnknownMember", R"({"macroinfo": {"number": 0}, "settings": {"x": 1}})", 0},
+        PartlyLoadedCase{"LeadingZeroName", R"({"macroinfo": {"number": 1, "01": {}}})", 0}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The listening thread: whole reports reach the UI side once each, in order; with no device it
-// sleeps instead of spinning, and it follows the channel a rescan opens.
+// sleeps instead of spinning, through read errors it keeps listening while backing off, and it
+// follows the channel a rescan opens at once.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -61,22 +62,58 @@ TEST_F(StatusMonitorTest, SleepsWithoutADeviceAndFollowsTheRescannedChannel) {
     sim.DeliverInput(BytesOf("54 E2 00 00 00 40"));
     EXPECT_EQ(received.WaitFor(1).size(), 1u);
 
-    // Unplugged: reads fail; the thread must wait for a rescan rather than retry every millisecond.
+    // Unplugged: reads fail; the thread backs off rather than retry every millisecond.
     sim.PlugReceiver(false);
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     int attempts = sim.ReadAttempts();
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    EXPECT_LE(sim.ReadAttempts() - attempts, 1);
+    EXPECT_LE(sim.ReadAttempts() - attempts, 3);
+}
+
+TEST_F(StatusMonitorTest, KeepsListeningThroughReadErrorsWithoutSpinning) {
+    Connect(LinkState::Direct);
+    monitor.EnsureRunning();
+    sim.DeliverInput(BytesOf("54 E2 00 00 01"));
+    ASSERT_EQ(received.WaitFor(1).size(), 1u);
+
+    sim.FailInputReads(1000000);  // the line fails for a while; the device stays
+    const int before = sim.ReadAttempts();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    const int during = sim.ReadAttempts() - before;
+    EXPECT_GE(during, 8);   // it keeps trying…
+    EXPECT_LE(during, 16);  // …waiting 1, 2, 4 … 512 ms, then a second, between tries
+
+    sim.FailInputReads(0);
+    sim.DeliverInput(BytesOf("54 E2 00 00 02"));
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(received.WaitFor(2).size(), 2u);  // heard again without a rescan
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1500));
+}
+
+TEST_F(StatusMonitorTest, ARescanEndsTheBackOffAtOnce) {
+    Connect(LinkState::Direct);
+    monitor.EnsureRunning();
+    sim.FailInputReads(1000000);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1200));  // now waiting a whole second
+    sim.FailInputReads(0);
+    ASSERT_TRUE(link.OpenDeviceLink());
+    sim.DeliverInput(BytesOf("54 E2 00 00 01"));
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(received.WaitFor(1).size(), 1u);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(300));
 }
 
 TEST_F(StatusMonitorTest, StopsPromptlyEvenWhileWaitingForADevice) {
     sim.PlugMouse(false);
     link.OpenDeviceLink();
-    monitor.EnsureRunning();
-    auto start = std::chrono::steady_clock::now();
-    monitor.Stop();
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
-    EXPECT_FALSE(monitor.Running());
+    // Again and again: a stop that comes just before the thread starts to wait is not missed.
+    for (int i = 0; i < 20; ++i) {
+        monitor.EnsureRunning();
+        auto start = std::chrono::steady_clock::now();
+        monitor.Stop();
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500)) << "stop " << i;
+        EXPECT_FALSE(monitor.Running());
+    }
 }
 
 }  // namespace

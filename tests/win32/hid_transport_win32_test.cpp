@@ -5,20 +5,18 @@
 
 #include "device/device_link.h"
 #include "device/hid_transport_win32.h"
+#include "support/process_handles_win32.h"
 
 namespace {
 
-DWORD OpenHandles() {
-    DWORD count = 0;
-    GetProcessHandleCount(GetCurrentProcess(), &count);
-    return count;
-}
+long OpenHandles() { return HandlesOfThisProcess(); }
 
 TEST(Win32HidTransport, DiscoveryWithoutTheMouseFindsNothingAndLeaksNothing) {
     Win32HidTransport transport;
     DeviceLink link(transport);
     link.OpenDeviceLink();  // warm up: the first run loads setupapi and hid
-    DWORD before = OpenHandles();
+    const long before = OpenHandles();
+    ASSERT_GT(before, 0);  // the count is real, not a stub's 0
     for (int i = 0; i < 20; ++i) EXPECT_FALSE(link.OpenDeviceLink());
     EXPECT_EQ(link.CurrentChannel(), nullptr);
     EXPECT_LE(OpenHandles(), before);

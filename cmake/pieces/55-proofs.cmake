@@ -1,0 +1,30 @@
+# Proofs run by hand at full length (scripts/prove-kills.sh, scripts/prove-unplug-soak.sh) and by the
+# test command in a short form: a child process killed during its saves, and the unplug soak.
+if(WIN32)
+  set(VELMORA_PROOF_PLATFORM win32)
+  set(VELMORA_PROOF_KILLS 15)
+  set(VELMORA_PROOF_CYCLES 150)
+else()
+  set(VELMORA_PROOF_PLATFORM posix)
+  set(VELMORA_PROOF_KILLS 100)
+  set(VELMORA_PROOF_CYCLES 300)
+endif()
+
+add_executable(kill_saves_proof
+  ${CMAKE_SOURCE_DIR}/tests/proof/kill_saves_main.cpp
+  ${CMAKE_SOURCE_DIR}/tests/proof/save_rounds.cpp
+  ${CMAKE_SOURCE_DIR}/tests/proof/kill_saves_${VELMORA_PROOF_PLATFORM}.cpp)
+add_executable(unplug_soak_proof
+  ${CMAKE_SOURCE_DIR}/tests/proof/unplug_soak.cpp
+  ${CMAKE_SOURCE_DIR}/tests/proof/process_figures_${VELMORA_PROOF_PLATFORM}.cpp)
+foreach(proof kill_saves_proof unplug_soak_proof)
+  target_link_libraries(${proof} PRIVATE velmora_core)
+  target_include_directories(${proof} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+endforeach()
+if(WIN32)
+  target_link_libraries(unplug_soak_proof PRIVATE psapi ntdll)
+endif()
+
+add_test(NAME proof_kill_saves_short COMMAND kill_saves_proof ${VELMORA_PROOF_KILLS})
+add_test(NAME proof_unplug_soak_short COMMAND unplug_soak_proof ${VELMORA_PROOF_CYCLES})
+set_tests_properties(proof_kill_saves_short proof_unplug_soak_short PROPERTIES TIMEOUT 300)
