@@ -4,8 +4,9 @@
 #include <chrono>
 
 namespace {
-// A read waits this long before the loop looks again at which channel is current.
-constexpr int kReadWaitMs = 1000;
+// A read waits this long before the loop looks again at which channel is current and whether it
+// must stop: closing the program waits for at most this much of the monitor.
+constexpr int kReadWaitMs = 200;
 // With no channel the thread sleeps until a rescan brings one (or this long passes).
 constexpr int kNoChannelWaitMs = 1000;
 // While reads keep failing the loop goes on, waiting 1 ms after the first failure and twice as

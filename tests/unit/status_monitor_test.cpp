@@ -116,4 +116,14 @@ TEST_F(StatusMonitorTest, StopsPromptlyEvenWhileWaitingForADevice) {
     }
 }
 
+TEST_F(StatusMonitorTest, StopsPromptlyWhileAReadIsWaiting) {
+    // Closing the program waits for this: a read on a quiet mouse must not hold it for long.
+    Connect(LinkState::Direct);
+    monitor.EnsureRunning();
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));  // the thread is in its read now
+    const auto start = std::chrono::steady_clock::now();
+    monitor.Stop();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(300));
+}
+
 }  // namespace
