@@ -1,5 +1,5 @@
-// Recording keys into the macro being edited, with a clock the test moves, and the message block
-// the keyboard hook delivers.
+// Recording keys into the macro being edited, on a machine whose clocks the test moves, and the
+// message block the keyboard hook delivers.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -31,7 +31,14 @@ protected:
         latches.KeyUp(vk);
         recorder.OnKeyEvent({vk, key_event_message::kKeyUp});
     }
-    void Wait(long ms) { now += ms; }
+    // Time passes: the monotonic tick and the wall clock move together.
+    void Wait(long ms) {
+        tick += ms;
+        wallClock += ms;
+    }
+    // The system's date and time are set (a time sync, the end of daylight saving): only the wall
+    // clock moves.
+    void StepWallClock(long ms) { wallClock += ms; }
 
     // The buffer as "name code flag" lines.
     std::vector<std::wstring> Events() const {
@@ -40,16 +47,13 @@ protected:
         return out;
     }
 
-    long now = (9 * 3600L + 30 * 60) * 1000;  // 09:30:00.000
-    TimeOfDay Clock() const {
-        return TimeOfDay{static_cast<int>(now / 3600000 % 24), static_cast<int>(now / 60000 % 60),
-                         static_cast<int>(now / 1000 % 60), static_cast<int>(now % 1000)};
-    }
+    int64_t tick = 7200000;                        // the monotonic clock, two hours after boot
+    long wallClock = (9 * 3600L + 30 * 60) * 1000;  // 09:30:00.000 local time
 
     MacroEditBuffer buffer;
     KeyDownLatches latches;
     RecordingList list;
-    MacroRecorder recorder{buffer, latches, [this] { return Clock(); }, list};
+    MacroRecorder recorder{buffer, latches, [this] { return tick; }, list};
 };
 
 TEST_F(MacroRecorderTest, MeasuredDelaysGoBetweenKeysButNotBeforeTheFirst) {
@@ -152,13 +156,39 @@ TEST_F(MacroRecorderTest, StartingClearsTheLatchesOfKeysStillHeld) {
     EXPECT_EQ(Events(), std::vector<std::wstring>{L"B 5 1"});
 }
 
-TEST_F(MacroRecorderTest, ADelayAcrossMidnightIsTheShortWayRound) {
-    now = 24 * 3600000L - 100;  // 23:59:59.900
+TEST_F(MacroRecorderTest, ADelayIsTheTimeThatPassedWhateverTheWallClockDoes) {
+    struct Case {
+        const char* what;
+        long startOfDay;  // wall clock when A goes down
+        long before, step, after;
+        const wchar_t* delay;
+    };
+    const Case cases[] = {
+        {"no step", 9 * 3600000L, 120, 0, 0, L"120"},
+        {"set back an hour (end of daylight saving)", 2 * 3600000L + 59 * 60000L, 100, -3600000, 150, L"250"},
+        {"set forward an hour", 1 * 3600000L + 59 * 60000L, 100, 3600000, 150, L"250"},
+        {"a time sync a second back", 12 * 3600000L, 40, -1000, 60, L"100"},
+        {"across midnight", 24 * 3600000L - 100, 100, 0, 150, L"250"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        wallClock = c.startOfDay;
+        recorder.StartRecording();
+        Down(kVkA);
+        Wait(c.before);
+        StepWallClock(c.step);
+        Wait(c.after);
+        Up(kVkA);
+        EXPECT_EQ(Events(), (std::vector<std::wstring>{L"A 4 1", std::wstring(L"Time ") + c.delay + L" 9", L"A 4 2"}));
+    }
+}
+
+TEST_F(MacroRecorderTest, AClockThatRunsBackwardsRecordsNoWait) {
     recorder.StartRecording();
     Down(kVkA);
-    now = 150;  // 00:00:00.150 the next day
+    tick -= 500;  // a broken source; never a negative delay
     Up(kVkA);
-    EXPECT_EQ(Events(), (std::vector<std::wstring>{L"A 4 1", L"Time 250 9", L"A 4 2"}));
+    EXPECT_EQ(Events(), (std::vector<std::wstring>{L"A 4 1", L"Time 0 9", L"A 4 2"}));
 }
 
 TEST_F(MacroRecorderTest, StoppingKeepsTheEventsAndCapturesAgain) {

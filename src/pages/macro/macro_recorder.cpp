@@ -10,9 +10,13 @@ const wchar_t* const kDelayName = L"Time";
 const wchar_t* const kDelayFlag = L"9";
 const wchar_t* const kKeyDownFlag = L"1";
 const wchar_t* const kKeyUpFlag = L"2";
+
+// The wait between two ticks of the monotonic clock. It never runs backwards; a clock that did
+// (a broken source) records no wait rather than a negative one.
+int64_t MeasuredDelay(int64_t earlier, int64_t later) { return later > earlier ? later - earlier : 0; }
 }  // namespace
 
-MacroRecorder::MacroRecorder(MacroEditBuffer& buffer, KeyDownLatches& latches, TimeOfDayClock clock,
+MacroRecorder::MacroRecorder(MacroEditBuffer& buffer, KeyDownLatches& latches, MillisecondClock clock,
                              MacroRecorderView& view)
     : buffer_(buffer), latches_(latches), clock_(std::move(clock)), view_(view) {}
 
@@ -56,10 +60,10 @@ void MacroRecorder::OnKeyEvent(const KeyEventMessage& event) {
 }
 
 void MacroRecorder::RecordWithDelay(const std::wstring& name, const std::wstring& code, const std::wstring& flag) {
-    const TimeOfDay now = clock_();
+    const int64_t now = clock_();
     if (buffer_.delaymode != macro_recording::kNoDelay) {
-        long delay = 0;  // a delay mode from a damaged file waits 0 ms
-        if (buffer_.delaymode == macro_recording::kMeasuredDelay) delay = MillisecondsBetween(lastEvent_, now);
+        int64_t delay = 0;  // a delay mode from a damaged file waits 0 ms
+        if (buffer_.delaymode == macro_recording::kMeasuredDelay) delay = MeasuredDelay(lastEvent_, now);
         else if (buffer_.delaymode == macro_recording::kFixedDelay) delay = std::max(0, LeadingInt(fixedDelayText_));
         // A key released first, held since before the start, gets no delay: the buffer refuses it.
         AddRecordedEvent(kDelayName, std::to_wstring(delay), kDelayFlag);

@@ -1,13 +1,14 @@
 #pragma once
 // Recording keyboard keys into the macro being edited, and catching a single key for an insert.
-// Fed with the key events the keyboard hook reports and a clock of the local time of day; the
-// hook itself and the record button belong to the macro page.
+// Fed with the key events the keyboard hook reports and a monotonic millisecond clock; the hook
+// itself and the record button belong to the macro page.
+#include <cstdint>
 #include <string>
 
 #include "pages/macro/key_down_latches.h"
 #include "pages/macro/key_event_message.h"
 #include "model/macro_model.h"
-#include "pages/macro/time_of_day.h"
+#include "pages/macro/monotonic_clock.h"
 
 // The macro page's event list and captured-key display, as recording uses them.
 class MacroRecorderView {
@@ -31,7 +32,7 @@ constexpr size_t kCapturedLength = 9;
 
 class MacroRecorder {
 public:
-    MacroRecorder(MacroEditBuffer& buffer, KeyDownLatches& latches, TimeOfDayClock clock, MacroRecorderView& view);
+    MacroRecorder(MacroEditBuffer& buffer, KeyDownLatches& latches, MillisecondClock clock, MacroRecorderView& view);
 
     // Recording replaces the whole event sequence of the macro being edited.
     void StartRecording();
@@ -59,11 +60,11 @@ private:
 
     MacroEditBuffer& buffer_;
     KeyDownLatches& latches_;
-    TimeOfDayClock clock_;
+    MillisecondClock clock_;
     MacroRecorderView& view_;
 
     bool recording_ = false;
-    TimeOfDay lastEvent_;
+    int64_t lastEvent_ = 0;
     std::wstring fixedDelayText_;
     std::wstring capturedName_;
     std::wstring capturedCode_;
