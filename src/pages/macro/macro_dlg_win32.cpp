@@ -1,0 +1,447 @@
+#include "pages/macro/macro_dlg_win32.h"
+
+#include <string>
+
+#include "app/resource_ids.h"
+#include "ui/gdi_scope_win32.h"
+#include "ui/place_window_win32.h"
+#include "ui/skin_background_win32.h"
+#include "ui/skin_button_win32.h"
+#include "ui/skin_paths.h"
+
+namespace {
+
+const wchar_t kFolder[] = L"macro";
+
+// Placements in pixels, as the skin is laid out.
+constexpr Placement kPagePlace{108, 54, 1091, 625};  // in the main window
+constexpr POINT kNewMacroOffset{350, 250};           // the new-macro dialog, from the page's corner
+constexpr Placement kMacroListPlace{24, 132, 111, 200};
+constexpr Placement kEventListPlace{195, 132, 111, 200};
+constexpr Placement kNewPlace{18, 336, 55, 26}, kDeletePlace{87, 336, 55, 26}, kSparePlace{189, 336, 55, 26};
+constexpr Placement kDeleteEventPlace{258, 336, 55, 26}, kSavePlace{440, 400, 55, 26};
+constexpr Placement kRecordPlace{345, 127, 89, 26};
+constexpr int kModeLeft = 345, kDelayModeTop = 178, kCycleModeTop = 252, kModeStep = 17, kModeSize = 10;
+constexpr Placement kFixedDelayPlace{435, 191, 41, 15}, kRepeatPlace{415, 282, 41, 15};
+constexpr Placement kInsertTypePlace{346, 325, 89, 21}, kCapturedKeyPlace{346, 355, 89, 21};
+constexpr Placement kInsertDelayPlace{346, 355, 41, 15}, kOkPlace{440, 355, 42, 21};
+constexpr Placement kXLabelPlace{346, 348, 10, 18}, kYLabelPlace{346, 390, 10, 18};
+constexpr Placement kLeftPlace{360, 348, 30, 18}, kRightPlace{398, 348, 30, 18};
+constexpr Placement kUpPlace{360, 390, 30, 18}, kDownPlace{398, 390, 30, 18};
+constexpr Placement kXStepPlace{380, 370, 41, 15}, kYStepPlace{380, 412, 41, 15};
+constexpr RECT kInsertArea{340, 340, 490, 432};  // every insert control, drawn again when they go
+
+constexpr int kItemHeight = 20;
+constexpr int kMacroTextLeft = 10, kEventTextLeft = 30;
+constexpr int kButtonStyle = 6, kRecordStyle = 7;
+constexpr COLORREF kWhite = RGB(255, 255, 255);
+constexpr COLORREF kGrey = RGB(109, 109, 109);
+constexpr COLORREF kNearBlack = RGB(13, 13, 13);
+constexpr COLORREF kSelectedText = RGB(12, 12, 12);
+const wchar_t kOkCaption[] = L"Ok";
+
+constexpr int kMovementControls[] = {IDC_MACRO_X_LABEL, IDC_MACRO_LEFT, IDC_MACRO_RIGHT, IDC_MACRO_X_STEP,
+                                     IDC_MACRO_Y_LABEL, IDC_MACRO_UP,   IDC_MACRO_DOWN,  IDC_MACRO_Y_STEP};
+constexpr int kIconIds[] = {IDI_EVENT_DELAY,   IDI_EVENT_DELAY_SELECTED, IDI_EVENT_RELEASE,
+                            IDI_EVENT_RELEASE_SELECTED, IDI_EVENT_PRESS, IDI_EVENT_PRESS_SELECTED};
+
+HINSTANCE Instance() { return GetModuleHandleW(nullptr); }
+
+void ShowControl(HWND window, bool shown) {
+    if (window) ShowWindow(window, shown ? SW_SHOW : SW_HIDE);
+}
+
+std::wstring TextOf(HWND window) {
+    if (!window) return {};
+    std::wstring text(static_cast<size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
+    text.resize(static_cast<size_t>(GetWindowTextW(window, &text[0], static_cast<int>(text.size()))));
+    return text;
+}
+
+void Trace(const std::wstring& line) { OutputDebugStringW((L"MacroDlg: " + line + L"\n").c_str()); }
+
+}  // namespace
+
+MacroDlg::MacroDlg(Services services)
+    : services_(std::move(services)),
+      insertTypes_(services_.words, services_.fonts, [this](int type) { logic_->ChooseInsertType(type); }),
+      newMacro_(services_.fonts, [this](const std::wstring& name) { logic_->NewMacro(name); }),
+      logic_(std::make_unique<MacroPage>(static_cast<MacroPageView&>(*this), services_.macros, services_.words, services_.hook.Latches(),
+                                         services_.clock, services_.writeLibrary)) {}
+
+MacroDlg::~MacroDlg() {
+    if (page_) services_.hook.RemoveFor(page_);  // a recording or key insert still running
+    if (page_ && IsWindow(page_)) {
+        SetWindowLongPtrW(page_, DWLP_USER, 0);
+        DestroyWindow(page_);
+    }
+    if (grey_) DeleteObject(grey_);
+    for (HICON icon : icons_)
+        if (icon) DestroyIcon(icon);
+}
+
+void MacroDlg::Create() {
+    if (page_) return;
+    CreateDialogParamW(Instance(), MAKEINTRESOURCEW(IDD_MACRO), services_.mainDialog, &MacroDlg::PageProc,
+                       reinterpret_cast<LPARAM>(this));
+    PlaceWindow(page_, kPagePlace, false);
+}
+
+void MacroDlg::Show(bool shown) {
+    if (!page_) Create();
+    if (!page_) return;
+    if (!shown) {
+        ShowWindow(page_, SW_HIDE);
+        return;
+    }
+    SetWindowPos(page_, HWND_TOP, kPagePlace.x, kPagePlace.y, kPagePlace.width, kPagePlace.height, SWP_SHOWWINDOW);
+}
+
+void MacroDlg::ApplyLanguage() {
+    if (!page_) return;  // the first build loads the language's images and words
+    LoadBackground();
+    insertTypes_.ApplyLanguage();
+    logic_->ReloadMacroPage();
+    InvalidateRect(page_, nullptr, TRUE);
+}
+
+INT_PTR CALLBACK MacroDlg::PageProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_MEASUREITEM) {
+        // Sent while the template's lists are made, before the page knows its object.
+        reinterpret_cast<MEASUREITEMSTRUCT*>(lParam)->itemHeight = kItemHeight;
+        return TRUE;
+    }
+    if (message == WM_INITDIALOG) {
+        SetWindowLongPtrW(hwnd, DWLP_USER, lParam);
+        auto* self = reinterpret_cast<MacroDlg*>(lParam);
+        self->page_ = hwnd;
+        self->Build();
+        return FALSE;  // a page that appears takes the focus from nobody
+    }
+    auto* self = reinterpret_cast<MacroDlg*>(GetWindowLongPtrW(hwnd, DWLP_USER));
+    return self ? self->Handle(message, wParam, lParam) : FALSE;
+}
+
+void MacroDlg::Build() {
+    LoadBackground();
+    grey_ = CreateSolidBrush(kGrey);
+    for (int i = 0; i < 6; ++i)
+        icons_[i] = static_cast<HICON>(LoadImageW(Instance(), MAKEINTRESOURCEW(kIconIds[i]), IMAGE_ICON, 0, 0, LR_DEFAULTCOLOR));
+
+    PlaceWindow(Item(IDC_MACRO_LIST), kMacroListPlace);
+    PlaceWindow(Item(IDC_MACRO_EVENTS), kEventListPlace);
+    for (int id : {IDC_MACRO_LIST, IDC_MACRO_EVENTS}) {
+        SendMessageW(Item(id), LB_SETITEMHEIGHT, 0, kItemHeight);
+        SendMessageW(Item(id), WM_SETFONT, reinterpret_cast<WPARAM>(services_.fonts.Text18), FALSE);
+    }
+
+    const SkinImagePair bt = images_.LoadPair(kFolder, L"bt");
+    MakeSkinButton(new_, page_, IDC_MACRO_NEW, bt, kNewPlace);
+    MakeSkinButton(delete_, page_, IDC_MACRO_DELETE, bt, kDeletePlace);
+    MakeSkinButton(spare_, page_, IDC_MACRO_SPARE, bt, kSparePlace);
+    MakeSkinButton(deleteEvent_, page_, IDC_MACRO_DELETE_EVENT, bt, kDeleteEventPlace);
+    MakeSkinButton(save_, page_, IDC_MACRO_SAVE, bt, kSavePlace);
+    MakeSkinButton(ok_, page_, IDC_MACRO_INSERT_OK, bt, kOkPlace);
+    ok_.SetCaption(kOkCaption, kButtonStyle, services_.fonts.Caption20);
+    recordImages_ = images_.LoadPair(kFolder, L"recordbt");
+    MakeSkinButton(record_, page_, IDC_MACRO_RECORD, {recordImages_.normal, nullptr}, kRecordPlace);
+    MakeSkinButton(capturedKey_, page_, IDC_MACRO_CAPTURED_KEY, images_.LoadPair(kFolder, L"bts"), kCapturedKeyPlace);
+    MakeSkinButton(insertType_, page_, IDC_MACRO_INSERT_TYPE, images_.LoadPair(kFolder, L"typechoicebt"), kInsertTypePlace);
+    modeImages_ = images_.LoadPair(kFolder, L"radiobt");
+    for (int m = 0; m < macro_page::kModeCount; ++m) {
+        MakeSkinButton(delayModes_[m], page_, IDC_MACRO_DELAY_MODE_FIRST + m, {modeImages_.normal, nullptr},
+                       Placement{kModeLeft, kDelayModeTop + kModeStep * m, kModeSize, kModeSize});
+        MakeSkinButton(cycleModes_[m], page_, IDC_MACRO_CYCLE_MODE_FIRST + m, {modeImages_.normal, nullptr},
+                       Placement{kModeLeft, kCycleModeTop + kModeStep * m, kModeSize, kModeSize});
+    }
+
+    const std::pair<int, Placement> others[] = {
+        {IDC_MACRO_FIXED_DELAY, kFixedDelayPlace}, {IDC_MACRO_REPEAT_COUNT, kRepeatPlace},
+        {IDC_MACRO_INSERT_DELAY, kInsertDelayPlace}, {IDC_MACRO_X_LABEL, kXLabelPlace},
+        {IDC_MACRO_Y_LABEL, kYLabelPlace}, {IDC_MACRO_LEFT, kLeftPlace}, {IDC_MACRO_RIGHT, kRightPlace},
+        {IDC_MACRO_UP, kUpPlace}, {IDC_MACRO_DOWN, kDownPlace}, {IDC_MACRO_X_STEP, kXStepPlace},
+        {IDC_MACRO_Y_STEP, kYStepPlace}};
+    for (const auto& [id, place] : others) PlaceWindow(Item(id), place);
+
+    logic_->Build();
+}
+
+void MacroDlg::LoadBackground() {
+    images_.Release(background_);
+    if (auto path = skin::LanguageSkinPath(services_.config.language, L"macrodlgbg.bmp")) background_ = images_.Load(*path);
+}
+
+INT_PTR MacroDlg::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_PAINT:
+            return PaintSkinBackground(page_, background_);
+        case WM_ERASEBKGND:
+            return TRUE;
+        case WM_CTLCOLOREDIT:
+            return ColourBox(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam), true);
+        case WM_CTLCOLORSTATIC:
+        case WM_CTLCOLORBTN:
+            return ColourBox(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam), false);
+        case WM_CTLCOLORLISTBOX:
+            return reinterpret_cast<INT_PTR>(grey_);
+        case WM_DRAWITEM: {
+            const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+            if (item.CtlType != ODT_LISTBOX) return FALSE;  // the skinned buttons draw themselves
+            DrawListItem(item);
+            return TRUE;
+        }
+        case WM_COPYDATA:
+            // Any process may send WM_COPYDATA: only the hook's block counts.
+            if (auto event = KeyEventFromCopyData(lParam)) logic_->OnKeyEvent(*event);
+            return TRUE;
+        case WM_LBUTTONDOWN:
+            logic_->OnPageClicked();
+            return TRUE;
+        case WM_COMMAND:
+            OnCommand(LOWORD(wParam), HIWORD(wParam));
+            return TRUE;
+        default:
+            return FALSE;
+    }
+}
+
+INT_PTR MacroDlg::ColourBox(HDC dc, HWND, bool edit) {
+    // Boxes: white on the page's grey; labels and direction buttons: white on near-black.
+    SetTextColor(dc, kWhite);
+    SetBkColor(dc, edit ? kGrey : kNearBlack);
+    return reinterpret_cast<INT_PTR>(grey_);
+}
+
+void MacroDlg::OnCommand(int id, int code) {
+    if (id == IDC_MACRO_LIST) {
+        logic_->ShowSelectedMacro();  // every notice: a click, a change, the focus coming or going
+        return;
+    }
+    const std::pair<int, MacroBox> boxes[] = {
+        {IDC_MACRO_REPEAT_COUNT, MacroBox::RepeatCount}, {IDC_MACRO_FIXED_DELAY, MacroBox::FixedDelay},
+        {IDC_MACRO_INSERT_DELAY, MacroBox::InsertDelay}, {IDC_MACRO_X_STEP, MacroBox::XStep},
+        {IDC_MACRO_Y_STEP, MacroBox::YStep}};
+    for (const auto& [boxId, box] : boxes) {
+        if (id != boxId) continue;
+        if (code == EN_CHANGE) logic_->OnBoxChanged(box);
+        return;
+    }
+    if (code != BN_CLICKED) return;
+    if (id >= IDC_MACRO_DELAY_MODE_FIRST && id <= IDC_MACRO_DELAY_MODE_LAST) {
+        logic_->OnDelayModeButton(id - IDC_MACRO_DELAY_MODE_FIRST);
+    } else if (id >= IDC_MACRO_CYCLE_MODE_FIRST && id <= IDC_MACRO_CYCLE_MODE_LAST) {
+        logic_->OnCycleModeButton(id - IDC_MACRO_CYCLE_MODE_FIRST);
+    } else if (id == IDC_MACRO_LEFT || id == IDC_MACRO_RIGHT || id == IDC_MACRO_UP || id == IDC_MACRO_DOWN) {
+        logic_->OnDirectionChanged();
+    } else if (id == IDC_MACRO_NEW) {
+        logic_->OnNewButton();
+    } else if (id == IDC_MACRO_DELETE) {
+        logic_->DeleteSelectedMacro();
+    } else if (id == IDC_MACRO_DELETE_EVENT) {
+        logic_->DeleteSelectedEvent();
+    } else if (id == IDC_MACRO_SAVE) {
+        logic_->OnSaveButton();
+    } else if (id == IDC_MACRO_RECORD) {
+        logic_->OnRecordButton();
+    } else if (id == IDC_MACRO_INSERT_TYPE) {
+        logic_->OnInsertTypeButton();
+    } else if (id == IDC_MACRO_INSERT_OK) {
+        logic_->InsertEvent();
+    }
+    // The edit button (1479) and the captured-key display do nothing.
+}
+
+void MacroDlg::DrawListItem(const DRAWITEMSTRUCT& item) {
+    const bool selected = (item.itemState & ODS_SELECTED) != 0;
+    const bool events = item.CtlID == IDC_MACRO_EVENTS;
+    gdi::Owned<HBRUSH> fill(CreateSolidBrush(selected ? kWhite : kGrey));
+    FillRect(item.hDC, &item.rcItem, fill.get());
+    if (item.itemID == static_cast<UINT>(-1)) return;  // an empty list draws its focus only
+    // A line of the macro being edited is drawn only while that macro holds events.
+    if (events && !logic_->EventLinesShown()) return;
+    const LRESULT length = SendMessageW(item.hwndItem, LB_GETTEXTLEN, item.itemID, 0);
+    std::wstring text(length > 0 ? static_cast<size_t>(length) + 1 : 1, L'\0');
+    SendMessageW(item.hwndItem, LB_GETTEXT, item.itemID, reinterpret_cast<LPARAM>(&text[0]));
+    text.resize(length > 0 ? static_cast<size_t>(length) : 0);
+    RECT textRect = item.rcItem;
+    textRect.left += events ? kEventTextLeft : kMacroTextLeft;
+    HGDIOBJ oldFont = SelectObject(item.hDC, services_.fonts.Text18);
+    SetBkMode(item.hDC, TRANSPARENT);
+    SetTextColor(item.hDC, selected ? kSelectedText : kWhite);
+    DrawTextW(item.hDC, text.c_str(), static_cast<int>(text.size()), &textRect,
+              DT_LEFT | DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | DT_NOPREFIX);
+    SelectObject(item.hDC, oldFont);
+    if (!events) return;
+    const int left = item.rcItem.left, top = item.rcItem.top;
+    const int pick = selected ? 1 : 0;
+    switch (logic_->EventLineIcon(static_cast<int>(item.itemID))) {
+        case EventIcon::Delay:
+            DrawIconEx(item.hDC, left + 5, top + 10, icons_[0 + pick], 4, 1, 0, nullptr, DI_NORMAL);
+            break;
+        case EventIcon::Release:
+            DrawIconEx(item.hDC, left + 2, top + 2, icons_[2 + pick], 9, 18, 0, nullptr, DI_NORMAL);
+            break;
+        case EventIcon::Press:
+            DrawIconEx(item.hDC, left + 2, top + 2, icons_[4 + pick], 9, 18, 0, nullptr, DI_NORMAL);
+            break;
+        case EventIcon::None:
+            break;
+    }
+}
+
+HWND MacroDlg::BoxWindow(MacroBox box) const {
+    switch (box) {
+        case MacroBox::RepeatCount: return Item(IDC_MACRO_REPEAT_COUNT);
+        case MacroBox::FixedDelay: return Item(IDC_MACRO_FIXED_DELAY);
+        case MacroBox::InsertDelay: return Item(IDC_MACRO_INSERT_DELAY);
+        case MacroBox::XStep: return Item(IDC_MACRO_X_STEP);
+        case MacroBox::YStep: return Item(IDC_MACRO_Y_STEP);
+    }
+    return nullptr;
+}
+
+CHTButton* MacroDlg::Captioned(MacroButton button) {
+    switch (button) {
+        case MacroButton::New: return &new_;
+        case MacroButton::Delete: return &delete_;
+        case MacroButton::Spare: return &spare_;
+        case MacroButton::DeleteEvent: return &deleteEvent_;
+        case MacroButton::Save: return &save_;
+        case MacroButton::InsertType: return &insertType_;
+    }
+    return nullptr;
+}
+
+// ---- MacroPageView
+
+void MacroDlg::ClearEventLines() { SendMessageW(Item(IDC_MACRO_EVENTS), LB_RESETCONTENT, 0, 0); }
+
+void MacroDlg::AppendEventLine(const std::wstring& line) {
+    HWND list = Item(IDC_MACRO_EVENTS);
+    const LRESULT index = SendMessageW(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(line.c_str()));
+    if (index >= 0) SendMessageW(list, LB_SETTOPINDEX, static_cast<WPARAM>(index), 0);  // one line down
+}
+
+void MacroDlg::ShowCapturedKey(const std::wstring& name) {
+    if (capturedKey_.Window()) capturedKey_.SetCaption(name.c_str(), kButtonStyle, services_.fonts.Caption20);
+    if (!name.empty()) Trace(L"captured key " + name);
+}
+
+void MacroDlg::AddMacroName(const std::wstring& name) {
+    Trace(L"macro name " + name);
+    SendMessageW(Item(IDC_MACRO_LIST), LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name.c_str()));
+}
+
+void MacroDlg::RemoveMacroName(int index) { SendMessageW(Item(IDC_MACRO_LIST), LB_DELETESTRING, static_cast<WPARAM>(index), 0); }
+
+void MacroDlg::ClearMacroNames() {
+    SendMessageW(Item(IDC_MACRO_LIST), LB_RESETCONTENT, 0, 0);
+    Trace(L"macro list emptied");
+}
+
+void MacroDlg::SelectMacroName(int index) { SendMessageW(Item(IDC_MACRO_LIST), LB_SETCURSEL, static_cast<WPARAM>(index), 0); }
+
+int MacroDlg::MacroSelection() {
+    HWND list = Item(IDC_MACRO_LIST);
+    return list ? static_cast<int>(SendMessageW(list, LB_GETCURSEL, 0, 0)) : -1;
+}
+
+void MacroDlg::RepaintMacroList() { InvalidateRect(Item(IDC_MACRO_LIST), nullptr, TRUE); }
+
+void MacroDlg::InsertEventLine(int index, const std::wstring& line) {
+    SendMessageW(Item(IDC_MACRO_EVENTS), LB_INSERTSTRING, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(line.c_str()));
+}
+
+void MacroDlg::RemoveEventLine(int index) { SendMessageW(Item(IDC_MACRO_EVENTS), LB_DELETESTRING, static_cast<WPARAM>(index), 0); }
+
+void MacroDlg::SelectEventLine(int index) { SendMessageW(Item(IDC_MACRO_EVENTS), LB_SETCURSEL, static_cast<WPARAM>(index), 0); }
+
+int MacroDlg::EventLineCount() {
+    HWND list = Item(IDC_MACRO_EVENTS);
+    return list ? static_cast<int>(SendMessageW(list, LB_GETCOUNT, 0, 0)) : 0;
+}
+
+int MacroDlg::EventSelection() {
+    HWND list = Item(IDC_MACRO_EVENTS);
+    return list ? static_cast<int>(SendMessageW(list, LB_GETCURSEL, 0, 0)) : -1;
+}
+
+std::wstring MacroDlg::BoxText(MacroBox box) { return TextOf(BoxWindow(box)); }
+
+void MacroDlg::SetBoxText(MacroBox box, const std::wstring& text) {
+    HWND window = BoxWindow(box);
+    if (!window) return;
+    SetWindowTextW(window, text.c_str());  // the box reports the change before this returns
+    // Typing goes on after what the page wrote, not in front of it.
+    const LPARAM end = GetWindowTextLengthW(window);
+    SendMessageW(window, EM_SETSEL, static_cast<WPARAM>(end), end);
+}
+
+void MacroDlg::SetButtonCaption(MacroButton button, const std::wstring& caption) {
+    CHTButton* b = Captioned(button);
+    if (b && b->Window()) b->SetCaption(caption.c_str(), kButtonStyle, services_.fonts.Caption20);
+}
+
+void MacroDlg::ShowRecordButton(bool recording, const std::wstring& caption) {
+    if (!record_.Window()) return;
+    record_.SetImage(recording ? recordImages_.hover : recordImages_.normal);
+    record_.SetCaption(caption.c_str(), kRecordStyle, services_.fonts.Caption20);
+    Trace(recording ? L"recording" : L"not recording");
+}
+
+void MacroDlg::MarkDelayMode(int mode, bool chosen) {
+    if (delayModes_[mode].Window()) delayModes_[mode].SetImage(chosen ? modeImages_.hover : modeImages_.normal);
+}
+
+void MacroDlg::MarkCycleMode(int mode, bool chosen) {
+    if (cycleModes_[mode].Window()) cycleModes_[mode].SetImage(chosen ? modeImages_.hover : modeImages_.normal);
+}
+
+void MacroDlg::ShowInsertTypePanel(bool shown) {
+    if (page_) insertTypes_.Show(page_, shown);
+}
+
+void MacroDlg::ShowInsertControls(const InsertControls& shown) {
+    ShowControl(capturedKey_.Window(), shown.capturedKey);
+    ShowControl(Item(IDC_MACRO_INSERT_DELAY), shown.delayBox);
+    for (int id : kMovementControls) ShowControl(Item(id), shown.movement);
+    ShowControl(ok_.Window(), shown.ok);
+}
+
+MoveDirections MacroDlg::Directions() {
+    MoveDirections directions;
+    directions.left = IsDlgButtonChecked(page_, IDC_MACRO_RIGHT) != BST_CHECKED;
+    directions.down = IsDlgButtonChecked(page_, IDC_MACRO_DOWN) == BST_CHECKED;
+    return directions;
+}
+
+void MacroDlg::SetDirections(const MoveDirections& directions) {
+    // One by one: the ids of the two groups are not contiguous ranges.
+    CheckDlgButton(page_, IDC_MACRO_LEFT, directions.left ? BST_CHECKED : BST_UNCHECKED);
+    CheckDlgButton(page_, IDC_MACRO_RIGHT, directions.left ? BST_UNCHECKED : BST_CHECKED);
+    CheckDlgButton(page_, IDC_MACRO_UP, directions.down ? BST_UNCHECKED : BST_CHECKED);
+    CheckDlgButton(page_, IDC_MACRO_DOWN, directions.down ? BST_CHECKED : BST_UNCHECKED);
+}
+
+void MacroDlg::FocusInsertDelayBox() {
+    if (HWND box = Item(IDC_MACRO_INSERT_DELAY)) SetFocus(box);
+}
+
+void MacroDlg::RepaintInsertArea() {
+    if (page_) RedrawWindow(page_, &kInsertArea, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+}
+
+void MacroDlg::StartKeyCapture() {
+    if (page_) services_.hook.Install(page_);
+}
+
+void MacroDlg::StopKeyCapture() {
+    if (page_) services_.hook.RemoveFor(page_);
+}
+
+void MacroDlg::RunNewMacroDialog() {
+    if (!page_) return;
+    RECT page{};
+    GetWindowRect(page_, &page);
+    newMacro_.Run(page_, POINT{page.left + kNewMacroOffset.x, page.top + kNewMacroOffset.y}, services_.config.language);
+}

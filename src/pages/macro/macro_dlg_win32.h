@@ -1,0 +1,106 @@
+#pragma once
+// MacroDlg: the macro page's dialog (template 148) with its insert-type panel and the new-macro
+// dialog. The decisions are MacroPage's; this turns messages into its calls and draws what it
+// says: the two owner-drawn lists with their event icons, the skinned buttons, the number boxes.
+// It plugs into the main window as a MainWindowPage.
+#include <windows.h>
+
+#include <memory>
+
+#include "app/main_window_page.h"
+#include "pages/macro/insert_type_dlg_win32.h"
+#include "pages/macro/key_capture_hook_win32.h"
+#include "pages/macro/macro_page.h"
+#include "pages/macro/new_macro_dlg_win32.h"
+#include "store/app_config.h"
+#include "ui/ht_button_win32.h"
+#include "ui/skin_image_set_win32.h"
+#include "ui/ui_fonts_win32.h"
+
+class MacroDlg : public MainWindowPage, private MacroPageView {
+public:
+    struct Services {
+        HWND mainDialog;  // the page's parent
+        const UiFontSet& fonts;
+        const AppConfig& config;
+        const LanguageTables& words;
+        MacroLibrary& macros;
+        std::function<void()> writeLibrary;  // the macro file, then the macro name file
+        KeyCaptureHook& hook;                // shared with the key page
+        MillisecondClock clock;              // what recording measures delays with
+    };
+
+    explicit MacroDlg(Services services);
+    ~MacroDlg() override;
+    MacroDlg(const MacroDlg&) = delete;
+    MacroDlg& operator=(const MacroDlg&) = delete;
+
+    // MainWindowPage.
+    void Create() override;
+    void Show(bool shown) override;
+    void HideFloatingWindows() override { logic_->HideInsertTypePanel(); }
+    // The main window has loaded the new language's words and library.
+    void ApplyLanguage() override;
+
+    HWND Window() const { return page_; }
+    HWND InsertTypePanel() const { return insertTypes_.Window(); }
+    NewMacroDlg& NewMacroDialog() { return newMacro_; }
+    MacroPage& Logic() { return *logic_; }
+
+private:
+    static INT_PTR CALLBACK PageProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+    INT_PTR Handle(UINT message, WPARAM wParam, LPARAM lParam);
+    void Build();
+    void LoadBackground();
+    void OnCommand(int id, int code);
+    INT_PTR ColourBox(HDC dc, HWND control, bool edit);
+    void DrawListItem(const DRAWITEMSTRUCT& item);
+    HWND Item(int id) const { return page_ ? GetDlgItem(page_, id) : nullptr; }
+    HWND BoxWindow(MacroBox box) const;
+    CHTButton* Captioned(MacroButton button);
+
+    // MacroPageView.
+    void ClearEventLines() override;
+    void AppendEventLine(const std::wstring& line) override;
+    void ShowCapturedKey(const std::wstring& name) override;
+    void AddMacroName(const std::wstring& name) override;
+    void RemoveMacroName(int index) override;
+    void ClearMacroNames() override;
+    void SelectMacroName(int index) override;
+    int MacroSelection() override;
+    void RepaintMacroList() override;
+    void InsertEventLine(int index, const std::wstring& line) override;
+    void RemoveEventLine(int index) override;
+    void SelectEventLine(int index) override;
+    int EventLineCount() override;
+    int EventSelection() override;
+    std::wstring BoxText(MacroBox box) override;
+    void SetBoxText(MacroBox box, const std::wstring& text) override;
+    void SetButtonCaption(MacroButton button, const std::wstring& caption) override;
+    void ShowRecordButton(bool recording, const std::wstring& caption) override;
+    void MarkDelayMode(int mode, bool chosen) override;
+    void MarkCycleMode(int mode, bool chosen) override;
+    void ShowInsertTypePanel(bool shown) override;
+    void ShowInsertControls(const InsertControls& shown) override;
+    MoveDirections Directions() override;
+    void SetDirections(const MoveDirections& directions) override;
+    void FocusInsertDelayBox() override;
+    void RepaintInsertArea() override;
+    void StartKeyCapture() override;
+    void StopKeyCapture() override;
+    void RunNewMacroDialog() override;
+
+    Services services_;
+    HWND page_ = nullptr;
+    SkinImageSet images_;
+    HBITMAP background_ = nullptr;
+    SkinImagePair recordImages_, modeImages_;
+    CHTButton new_, delete_, spare_, deleteEvent_, save_, ok_, record_, capturedKey_, insertType_;
+    CHTButton delayModes_[macro_page::kModeCount], cycleModes_[macro_page::kModeCount];
+    HBRUSH grey_ = nullptr;
+    HICON icons_[6] = {};  // delay, its selected form, release, selected, press, selected
+
+    InsertTypeDlg insertTypes_;
+    NewMacroDlg newMacro_;
+    std::unique_ptr<MacroPage> logic_;
+};
