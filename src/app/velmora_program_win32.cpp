@@ -12,6 +12,8 @@
 #include "model/text_codec.h"
 #include "pages/keys/key_dlg_win32.h"
 #include "pages/macro/key_capture_hook_win32.h"
+#include "pages/macro/macro_dlg_win32.h"
+#include "pages/macro/monotonic_clock.h"
 #include "pages/pointer/point_dlg_win32.h"
 #include "ui/ui_fonts_win32.h"
 
@@ -76,11 +78,20 @@ void VelmoraProgram::OnMainDialogCreated(HWND dialog) {
         dialog, *fonts_, model.profile, model.link, [&model] { model.store.SaveProfile(); },
         [&model] { return model.config.language; }});
     mainWindow_->RegisterPage(PageId::Pointer, *pointPage_);
+    macroPage_ = std::make_unique<MacroDlg>(MacroDlg::Services{
+        dialog, *fonts_, model.config, model.words, model.macros,
+        [&model] {
+            model.store.SaveMacroLibrary();
+            model.store.SaveMacroNames();
+        },
+        *keyHook_, &MonotonicMilliseconds});
+    mainWindow_->RegisterPage(PageId::Macro, *macroPage_);
 }
 
 void VelmoraProgram::ShutDown() {
     if (mainWindow_) mainWindow_->StopMonitor();
     mainDialog_ = nullptr;
+    macroPage_.reset();
     pointPage_.reset();
     keyPage_.reset();
     keyHook_.reset();

@@ -14,6 +14,7 @@
 class IndexDlg;
 class KeyCaptureHook;
 class KeyDlg;
+class MacroDlg;
 class MainWindow;
 class PointDlg;
 class UiFontSet;
@@ -55,4 +56,5 @@ private:
     std::unique_ptr<KeyCaptureHook> keyHook_;  // the keyboard hook the key and macro pages share
     std::unique_ptr<KeyDlg> keyPage_;
     std::unique_ptr<PointDlg> pointPage_;
+    std::unique_ptr<MacroDlg> macroPage_;
 };

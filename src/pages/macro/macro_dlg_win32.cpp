@@ -252,11 +252,12 @@ void MacroDlg::OnCommand(int id, int code) {
 }
 
 void MacroDlg::DrawListItem(const DRAWITEMSTRUCT& item) {
-    const bool selected = (item.itemState & ODS_SELECTED) != 0;
+    // An empty list asks only for its focus: it stays grey.
+    const bool selected = (item.itemState & ODS_SELECTED) != 0 && item.itemID != static_cast<UINT>(-1);
     const bool events = item.CtlID == IDC_MACRO_EVENTS;
     gdi::Owned<HBRUSH> fill(CreateSolidBrush(selected ? kWhite : kGrey));
     FillRect(item.hDC, &item.rcItem, fill.get());
-    if (item.itemID == static_cast<UINT>(-1)) return;  // an empty list draws its focus only
+    if (item.itemID == static_cast<UINT>(-1)) return;
     // A line of the macro being edited is drawn only while that macro holds events.
     if (events && !logic_->EventLinesShown()) return;
     const LRESULT length = SendMessageW(item.hwndItem, LB_GETTEXTLEN, item.itemID, 0);
@@ -443,5 +444,6 @@ void MacroDlg::RunNewMacroDialog() {
     if (!page_) return;
     RECT page{};
     GetWindowRect(page_, &page);
-    newMacro_.Run(page_, POINT{page.left + kNewMacroOffset.x, page.top + kNewMacroOffset.y}, services_.config.language);
+    // Owned by the main window, as every popup: a page is a child window and owns nothing.
+    newMacro_.Run(GetAncestor(page_, GA_ROOT), POINT{page.left + kNewMacroOffset.x, page.top + kNewMacroOffset.y}, services_.config.language);
 }

@@ -126,9 +126,11 @@ void NewMacroDlg::OnNameChanged() {
     HWND box = GetDlgItem(dialog_, IDC_NEWMACRO_NAME);
     const std::wstring typed = TextOf(box);
     const std::wstring tidy = TidyMacroName(typed);
-    if (tidy == typed) return;
+    if (tidy == typed) {
+        OutputDebugStringW((L"MacroDlg: name box " + tidy + L"\n").c_str());
+        return;
+    }
     SetWindowTextW(box, tidy.c_str());  // reports a change again, which finds it tidy
-    OutputDebugStringW((L"MacroDlg: name box " + tidy + L"\n").c_str());
     const LPARAM end = static_cast<LPARAM>(tidy.size());
     SendMessageW(box, EM_SETSEL, static_cast<WPARAM>(end), end);
 }
