@@ -8,6 +8,7 @@
 #include "pages/keys/key_page.h"
 #include "store/profile_store.h"
 #include "support/sim_fixture.h"
+#include "support/key_page_words.h"
 #include "support/store_fixture.h"
 
 namespace {
@@ -102,44 +103,10 @@ public:
     static int At(KeyCategory c) { return static_cast<int>(c); }
 };
 
-constexpr int kEnglish = 1;
-constexpr int kChinese = 0;
 constexpr int kDown = key_event_message::kKeyDown;
 constexpr int kUp = key_event_message::kKeyUp;
 constexpr int kVkA = 0x41, kVkB = 0x42, kVkC = 0x43, kVkF5 = 0x74, kVkLeftCtrl = 0xA2, kVkEnter = 0x0D,
               kVkKeypadEnter = 0x6C, kVkKeypadPlus = 0x6B, kVkF13 = 0x7C;
-
-// The words of both languages the page shows, set in place of a language file.
-void SetWords(LanguageTables& words, int language) {
-    const bool en = language == kEnglish;
-    const wchar_t* keys[] = {L"Left", L"Right", L"Wheel", L"Side 1", L"Side 2", L"DPI", L"Extra"};
-    const wchar_t* defaults[] = {L"Left Click", L"Right Click", L"Middle Click", L"Back", L"Forward",
-                                 L"DPI Switch", L"Scroll Up"};
-    for (int k = 0; k < kButtonCount; ++k) {
-        words.SetWord(LanguageSection::KeyDlg, k + 1, en ? keys[k] : std::wstring(L"\u952E") + std::to_wstring(k + 1));
-        words.SetWord(LanguageSection::MouseDefault, k + 1, defaults[k]);
-    }
-    for (int i = 1; i <= 10; ++i) words.SetWord(LanguageSection::MouseKeyDlg, i, L"Mouse function number " + std::to_wstring(i));
-    const wchar_t* media[] = {L"Volume Up", L"Volume Down", L"Mute", L"Media Player", L"Play/Pause",
-                              L"Previous Track", L"Next Track", L"Stop"};
-    for (int i = 0; i < 8; ++i) words.SetWord(LanguageSection::MediaDlg, i + 1, media[i]);
-    for (int i = 1; i <= 11; ++i) words.SetWord(LanguageSection::SystemKeyDlg, i, L"System " + std::to_wstring(i));
-    for (int i = 1; i <= 3; ++i) words.SetWord(LanguageSection::SensitivityDlg, i, L"DPI step " + std::to_wstring(i));
-    const wchar_t* combo[] = {L"Ctrl", L"Win", L"Alt", L"Shift", en ? L"Press up to 2 keys" : L"\u6309\u952E"};
-    for (int i = 0; i < 5; ++i) words.SetWord(LanguageSection::ComboDlg, i + 1, combo[i]);
-    const wchar_t* fire[] = {L"Left", L"Right", L"Middle", L"Back", L"Forward", L"Auto Fire"};
-    for (int i = 0; i < 6; ++i) words.SetWord(LanguageSection::FireKeyDlg, i + 1, fire[i]);
-}
-
-MacroEntry MacroOf(const std::wstring& name, const std::wstring& strno, int events) {
-    MacroEntry macro;
-    macro.name = name;
-    macro.strno = strno;
-    for (int i = 0; i < events; ++i)
-        macro.events.push_back(MacroEvent{L"A", L"4", i % 2 ? L"2" : L"1", 0, 0});
-    macro.macrokeynum = events;
-    return macro;
-}
 
 class KeyPageTest : public SimMouseTest, protected StoreRecords {
 protected:
@@ -148,7 +115,7 @@ protected:
         dir.MakeFolder("Profile_zh");
         config.language = kEnglish;
         config.currprofile = 0;
-        SetWords(words, kEnglish);
+        SetKeyPageWords(words, kEnglish);
         RestoreKeyDefaults(profile, words, true, nullptr);
         views.page = &page;
         Connect(LinkState::Direct);
@@ -358,6 +325,7 @@ TEST_F(KeyPageTest, TheMacroListOpensOnlyWithAMacroAndUploadsTheChosenOneOnce) {
     macros.entries.push_back(MacroOf(L"Fourteen", L"BBBBBBBBBBBBBBBBBBBB", 14));
     Category(KeyCategory::Macro);
     EXPECT_TRUE(views.choiceShown[2]);
+    EXPECT_FALSE(views.coveredNamesShown);
     EXPECT_EQ(views.macroNames, (std::vector<std::wstring>{L"Short", L"Fourteen"}));
     page.Panels().OnMacroListNotified(-1);  // the list took the focus, nothing selected yet
     EXPECT_TRUE(Log().empty());
@@ -369,6 +337,7 @@ TEST_F(KeyPageTest, TheMacroListOpensOnlyWithAMacroAndUploadsTheChosenOneOnce) {
     EXPECT_EQ(log[0].substr(0, 27), "SET 52 55 04 01 00 00 3A 01");
     EXPECT_EQ(log[1].substr(0, 27), "SET 52 55 04 00 3A 00 04 00");
     EXPECT_FALSE(views.keyFunctionShown);
+    EXPECT_TRUE(views.coveredNamesShown);
     EXPECT_EQ(views.functionLabels[4], L"Side 2   Fourteen");
     const ProfileSettings stored = Stored();
     EXPECT_EQ(stored.FuncType[4], 2);
@@ -467,7 +436,7 @@ TEST_F(KeyPageTest, ConfirmingTheFireKeyPanelWithoutAChoiceOnlyClosesIt) {
 
 TEST_F(KeyPageTest, TheFireChoicePopupFollowsTheLanguage) {
     config.language = kChinese;
-    SetWords(words, kChinese);
+    SetKeyPageWords(words, kChinese);
     page.ApplyLanguage();
     EXPECT_EQ(views.firePopupWidth, 120);
     EXPECT_EQ(views.names[0], L"\u952E1");

@@ -11,9 +11,11 @@ constexpr KeyCategory kAllCategories[kKeyCategoryCount] = {
 constexpr KeyCategory kListCategories[] = {KeyCategory::Mouse, KeyCategory::Media, KeyCategory::System,
                                            KeyCategory::Sensitivity};
 
-// The mouse-function, media-key and system-key lists reach over the name buttons of keys 3 and 4.
+// The mouse-function, media-key, macro and system-key lists reach over the name buttons of keys 3
+// and 4, which would otherwise paint over them.
 bool CoversNameButtons(std::optional<KeyCategory> category) {
-    return category == KeyCategory::Mouse || category == KeyCategory::Media || category == KeyCategory::System;
+    return category == KeyCategory::Mouse || category == KeyCategory::Media || category == KeyCategory::Macro ||
+           category == KeyCategory::System;
 }
 
 LanguageSection ListSection(KeyCategory list) {
