@@ -10,6 +10,8 @@
 #include "app/program_model.h"
 #include "app/safe_dll_loading_win32.h"
 #include "model/text_codec.h"
+#include "pages/keys/key_dlg_win32.h"
+#include "pages/macro/key_capture_hook_win32.h"
 #include "pages/pointer/point_dlg_win32.h"
 #include "ui/ui_fonts_win32.h"
 
@@ -66,6 +68,10 @@ void VelmoraProgram::OnFrameCreated(HWND) {
 void VelmoraProgram::OnMainDialogCreated(HWND dialog) {
     mainDialog_ = dialog;
     ProgramModel& model = *model_;
+    keyHook_ = std::make_unique<KeyCaptureHook>();
+    keyPage_ = std::make_unique<KeyDlg>(KeyDlg::Services{dialog, *fonts_, model.profile, model.config, model.words,
+                                                         model.macros, model.link, model.store, *keyHook_});
+    mainWindow_->RegisterPage(PageId::Key, *keyPage_);
     pointPage_ = std::make_unique<PointDlg>(PointDlg::Services{
         dialog, *fonts_, model.profile, model.link, [&model] { model.store.SaveProfile(); },
         [&model] { return model.config.language; }});
@@ -76,6 +82,8 @@ void VelmoraProgram::ShutDown() {
     if (mainWindow_) mainWindow_->StopMonitor();
     mainDialog_ = nullptr;
     pointPage_.reset();
+    keyPage_.reset();
+    keyHook_.reset();
     indexDlg_.reset();
     mainWindow_.reset();
     model_.reset();

@@ -12,6 +12,8 @@
 #include "device/hid_transport.h"
 
 class IndexDlg;
+class KeyCaptureHook;
+class KeyDlg;
 class MainWindow;
 class PointDlg;
 class UiFontSet;
@@ -50,5 +52,7 @@ private:
     std::unique_ptr<ProgramModel> model_;
     std::unique_ptr<IndexDlg> indexDlg_;
     std::unique_ptr<MainWindow> mainWindow_;
+    std::unique_ptr<KeyCaptureHook> keyHook_;  // the keyboard hook the key and macro pages share
+    std::unique_ptr<KeyDlg> keyPage_;
     std::unique_ptr<PointDlg> pointPage_;
 };

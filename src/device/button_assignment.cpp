@@ -70,8 +70,17 @@ ComboBytes ParseComboText(const std::wstring& text) {
 
     int plainKeys = 0;
     size_t start = 0;
-    for (size_t plus = rest.find(L'+'); plus != std::wstring::npos; start = plus + 1, plus = rest.find(L'+', start)) {
-        const std::wstring name = rest.substr(start, plus - start);
+    while (start < rest.size()) {
+        const size_t plus = rest.find(L'+', start);
+        std::wstring name = rest.substr(start, plus - start);
+        start = plus + 1;
+        // A key whose own name ends in "+" (the keypad's "Num+") keeps it: the plus belongs to the
+        // name when the next one is a separator or the end of the text.
+        const std::wstring withPlus = name + L'+';
+        if (LookupKeyByName(withPlus) >= 0 && (start == rest.size() || rest[start] == L'+')) {
+            name = withPlus;
+            ++start;
+        }
         bool isModifier = false;
         for (const Modifier& m : kModifiers) {
             if (name == m.word) {

@@ -15,7 +15,8 @@ namespace command {
 constexpr uint8_t kButtonAssignment = 0x52;
 }  // namespace command
 
-// The three bytes a combination text ("Ctrl+Shift+A") is sent as.
+// The three bytes a combination text ("Ctrl+Shift+A") is sent as. Names are joined by "+"; the
+// keypad's "Num+" keeps its own plus ("Ctrl+Num+", "Num++A").
 struct ComboBytes {
     uint8_t modifiers = 0;  // Ctrl 1, Shift 2, Alt 4, Win 8
     uint8_t firstKey = 0;   // HID keyboard usages

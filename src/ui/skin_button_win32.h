@@ -7,6 +7,7 @@
 #include <string>
 
 #include "ui/ht_button_win32.h"
+#include "ui/placement.h"
 
 struct SkinImagePair {
     HBITMAP normal = nullptr;
@@ -19,3 +20,8 @@ SkinImagePair LoadSkinPair(const std::wstring& folder, const std::wstring& stem)
 // SetImage(normal), then HoverImage = hover when there is one. False when the normal image is
 // missing (the button then keeps its plain look).
 bool ApplySkinPair(CHTButton& button, const SkinImagePair& pair);
+
+// The whole set-up of a template's push button: attach `button` to control `id` of `dialog`, give
+// it `pair`, then move it to `place`, which may differ from the image size. False when the control
+// is missing.
+bool MakeSkinButton(CHTButton& button, HWND dialog, int id, const SkinImagePair& pair, const Placement& place);

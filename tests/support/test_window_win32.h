@@ -132,3 +132,25 @@ inline ClientPixels ReadClient(HWND window) {
 }
 
 inline LPARAM Point(int x, int y) { return MAKELPARAM(x, y); }
+
+// Writes client pixels as a 24-bit BMP file for a person to look at; false when it cannot.
+inline bool SaveClientBmp(const std::wstring& path, const ClientPixels& px) {
+    const int stride = (px.width * 3 + 3) & ~3;
+    std::vector<uint8_t> file(54 + static_cast<size_t>(stride) * px.height, 0);
+    auto put = [&](size_t at, uint32_t v, int n) { for (int i = 0; i < n; ++i) file[at + i] = (v >> (8 * i)) & 0xFF; };
+    file[0] = 'B'; file[1] = 'M';
+    put(2, static_cast<uint32_t>(file.size()), 4); put(10, 54, 4); put(14, 40, 4);
+    put(18, px.width, 4); put(22, px.height, 4); put(26, 1, 2); put(28, 24, 2);
+    for (int y = 0; y < px.height; ++y)
+        for (int x = 0; x < px.width; ++x) {
+            const COLORREF c = px.At(x, y);
+            const size_t at = 54 + static_cast<size_t>(px.height - 1 - y) * stride + x * 3;
+            file[at] = GetBValue(c); file[at + 1] = GetGValue(c); file[at + 2] = GetRValue(c);
+        }
+    HANDLE f = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (f == INVALID_HANDLE_VALUE) return false;
+    DWORD written = 0;
+    const bool ok = WriteFile(f, file.data(), static_cast<DWORD>(file.size()), &written, nullptr) && written == file.size();
+    CloseHandle(f);
+    return ok;
+}

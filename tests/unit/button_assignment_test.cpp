@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "device/button_assignment.h"
+#include "model/key_names.h"
 #include "support/sim_fixture.h"
 
 namespace {
@@ -57,10 +58,32 @@ INSTANTIATE_TEST_SUITE_P(
         AssignCase{"ComboUnknownNameKeepsItsSlot", 0, T::ComboKey, 0, L"Ctrl+Foo+B", "52 52 00 00 02 01 00 05"},
         AssignCase{"ComboModifiersAreCaseSensitive", 0, T::ComboKey, 0, L"ctrl+A", "52 52 00 00 02 00 00 04"},
         AssignCase{"ComboEmptyText", 0, T::ComboKey, 0, L"", "52 52 00 00 02 00 00 00"},
+        // The keypad plus carries a "+" in its name: it survives the split, first, second or alone.
+        AssignCase{"ComboKeypadPlusAfterAModifier", 0, T::ComboKey, 0, L"Ctrl+Num+", "52 52 00 00 02 01 57 00"},
+        AssignCase{"ComboKeypadPlusFirst", 0, T::ComboKey, 0, L"Num++A", "52 52 00 00 02 00 57 04"},
+        AssignCase{"ComboKeypadPlusSecond", 0, T::ComboKey, 0, L"Alt+A+Num+", "52 52 00 00 02 04 04 57"},
+        AssignCase{"ComboKeypadPlusAlone", 0, T::ComboKey, 0, L"Num+", "52 52 00 00 02 00 57 00"},
+        AssignCase{"ComboKeypadPlusTwice", 0, T::ComboKey, 0, L"Num++Num+", "52 52 00 00 02 00 57 57"},
         AssignCase{"Disable", 1, T::Disable, 8, L"", "52 52 02 00 09"}),
     [](const ::testing::TestParamInfo<AssignCase>& info) { return std::string(info.param.name); });
 
 class ButtonAssignmentTest : public SimMouseTest {};
+
+// Whatever the combination panel can store reads back as the keys it was made of.
+TEST(ComboText, EveryKeyNameSurvivesAsFirstAndSecondKey) {
+    for (const KeyNameEntry& key : KeyNameTable) {
+        const std::wstring name = key.name;
+        const uint8_t usage = KeyNameTable[LookupKeyByName(name)].usage;  // the later twin for "Enter", "Del"
+        const ComboBytes first = ParseComboText(L"Ctrl+" + name);
+        const ComboBytes second = ParseComboText(L"Alt+Q+" + name);
+        EXPECT_EQ(first.modifiers, 0x01);
+        EXPECT_EQ(first.firstKey, usage) << "first key " << std::string(name.begin(), name.end());
+        EXPECT_EQ(first.secondKey, 0);
+        EXPECT_EQ(second.modifiers, 0x04);
+        EXPECT_EQ(second.firstKey, 0x14);
+        EXPECT_EQ(second.secondKey, usage) << "second key " << std::string(name.begin(), name.end());
+    }
+}
 
 TEST_F(ButtonAssignmentTest, FireKeySendsTargetTimeAndCountLowByteFirst) {
     Connect(LinkState::ReceiverOnline);

@@ -45,27 +45,6 @@ COLORREF PixelOf(HBITMAP image, int x, int y) {
     return c;
 }
 
-bool SaveBmp(const std::wstring& path, const ClientPixels& px) {
-    const int stride = (px.width * 3 + 3) & ~3;
-    std::vector<uint8_t> file(54 + static_cast<size_t>(stride) * px.height, 0);
-    auto put = [&](size_t at, uint32_t v, int n) { for (int i = 0; i < n; ++i) file[at + i] = (v >> (8 * i)) & 0xFF; };
-    file[0] = 'B'; file[1] = 'M';
-    put(2, static_cast<uint32_t>(file.size()), 4); put(10, 54, 4); put(14, 40, 4);
-    put(18, px.width, 4); put(22, px.height, 4); put(26, 1, 2); put(28, 24, 2);
-    for (int y = 0; y < px.height; ++y)
-        for (int x = 0; x < px.width; ++x) {
-            const COLORREF c = px.At(x, y);
-            const size_t at = 54 + static_cast<size_t>(px.height - 1 - y) * stride + x * 3;
-            file[at] = GetBValue(c); file[at + 1] = GetGValue(c); file[at + 2] = GetRValue(c);
-        }
-    HANDLE f = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (f == INVALID_HANDLE_VALUE) return false;
-    DWORD written = 0;
-    const bool ok = WriteFile(f, file.data(), static_cast<DWORD>(file.size()), &written, nullptr) && written == file.size();
-    CloseHandle(f);
-    return ok;
-}
-
 TEST(UiToolkitScreenshot, EveryButtonStateAndTheSliderInOneWindow) {
     const UiFontSet fonts;
     constexpr int kColumns = 4, kWidth = 190, kHeight = 26, kLeft = 12, kTop = 12, kGap = 8;
@@ -120,7 +99,7 @@ TEST(UiToolkitScreenshot, EveryButtonStateAndTheSliderInOneWindow) {
     EXPECT_EQ(shot.At(kLeft + 3, kTop + 9 * (kHeight + 8) + 28), PixelOf(slider.images.fill, 3, 8));  // slider fill
     EXPECT_EQ(shot.At(kLeft + 2 * (kWidth + kGap) + 4, kTop + 3), RGB(255, 255, 255));  // plain look
     const std::wstring path = std::wstring(VELMORA_SCREENSHOT_DIR) + L"/ui_toolkit.bmp";
-    EXPECT_TRUE(SaveBmp(path, shot));
+    EXPECT_TRUE(SaveClientBmp(path, shot));
 
     bar.reset();
     buttons.clear();

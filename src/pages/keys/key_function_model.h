@@ -44,6 +44,7 @@ public:
     // applies to it, and none is made without one.
     int CurrentKey() const { return currentKey_; }
     void SetCurrentKey(int key);
+    const ProfileSettings& Profile() const { return profile_; }
 
     // A function of the mouse-function, media, system-key or sensitivity tables, or Disable.
     // A missing word still assigns, with an empty name.

@@ -1,0 +1,83 @@
+#pragma once
+// KeyDlg: the key page's dialog (template 140), with its key-function panel and choice panels as
+// child dialogs. The decisions are KeyPage's; this turns messages into its calls and draws what
+// it says. It plugs into the main window as a MainWindowPage.
+#include <windows.h>
+
+#include <functional>
+#include <memory>
+
+#include "app/main_window_page.h"
+#include "pages/keys/key_page.h"
+#include "pages/macro/key_capture_hook_win32.h"
+#include "ui/ht_button_win32.h"
+#include "ui/skin_image_set_win32.h"
+#include "ui/ui_fonts_win32.h"
+
+class KeyPanelsDlg;
+class FireKeyDlg;
+class ComboDlg;
+
+class KeyDlg : public MainWindowPage, private KeyPageView {
+public:
+    struct Services {
+        HWND mainDialog;  // the page's parent
+        const UiFontSet& fonts;
+        ProfileSettings& profile;
+        AppConfig& config;
+        LanguageTables& words;
+        MacroLibrary& macros;
+        DeviceLink& link;
+        CReadWrite_ini& store;       // saves the profile; tells the page when the button defaults return
+        KeyCaptureHook& hook;        // shared with the macro page
+    };
+
+    explicit KeyDlg(Services services);
+    ~KeyDlg() override;
+    KeyDlg(const KeyDlg&) = delete;
+    KeyDlg& operator=(const KeyDlg&) = delete;
+
+    // MainWindowPage.
+    void Create() override;
+    void Show(bool shown) override;
+    void HideFloatingWindows() override { HideKeyPanels(); }
+    void ReloadFromProfile() override { logic_->ReloadFromProfile(); }
+    void ApplyLanguage() override;
+
+    // Closes the key-function panel and every panel it opened; name buttons 1024, 1025 come back.
+    void HideKeyPanels() { logic_->HideKeyPanels(); }
+
+    HWND Window() const { return page_; }
+    KeyPage& Logic() { return *logic_; }
+    KeyPanelsDlg& Panels() { return *panels_; }
+    FireKeyDlg& FirePanel() { return *fire_; }
+    ComboDlg& ComboPanel() { return *combo_; }
+
+private:
+    static INT_PTR CALLBACK PageProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+    INT_PTR Handle(UINT message, WPARAM wParam, LPARAM lParam);
+    void Build();
+    void LoadBackground();
+    void OnCommand(int id, int code);
+
+    // KeyPageView.
+    void ShowFunctionButton(int key, const std::wstring& label, bool selected) override;
+    void ShowNameButton(int key, const std::wstring& name, bool selected) override;
+    void ShowKeyResponse(const std::wstring& value) override;
+    void ShowCoveredNameButtons(bool shown) override;
+
+    Services services_;
+    HWND page_ = nullptr;
+    SkinImageSet images_;
+    HBITMAP background_ = nullptr;
+    SkinImagePair functionImages_, nameImages_;
+    CHTButton functionButtons_[kButtonCount];
+    CHTButton nameButtons_[kButtonCount];
+    CHTButton replyDown_, replyValue_, replyUp_, reset_;
+    int tracedKey_ = -1;
+
+    std::unique_ptr<KeyPanelsDlg> panels_;
+    std::unique_ptr<FireKeyDlg> fire_;
+    std::unique_ptr<ComboDlg> combo_;
+    std::unique_ptr<KeyPage> logic_;
+};
