@@ -11,10 +11,13 @@
 
 #include "device/hid_transport.h"
 
+class FactoryResetDlg;
 class IndexDlg;
 class MainWindow;
 class PointDlg;
+class SystemSettingsDlg;
 class UiFontSet;
+class WindowsMouseSettings;
 struct ProgramModel;
 
 class VelmoraProgram {
@@ -51,4 +54,7 @@ private:
     std::unique_ptr<IndexDlg> indexDlg_;
     std::unique_ptr<MainWindow> mainWindow_;
     std::unique_ptr<PointDlg> pointPage_;
+    std::unique_ptr<WindowsMouseSettings> windowsSettings_;  // Windows' own pointer settings
+    std::unique_ptr<SystemSettingsDlg> systemPage_;
+    std::unique_ptr<FactoryResetDlg> factoryReset_;  // uses both pages above
 };
