@@ -2,7 +2,7 @@
 # The Windows mouse settings page and the restore-defaults dialog end to end, one scenario per run:
 #   system_page_test.sh SCENARIO DIST_DIR [BUILD_DIR]
 # page-zh      the mouse on its cable, Chinese: one-screen scrolling shown and kept, lift-off and a
-#              sensor sent and stored, a help picture, the default pointer speed and wheel lines in
+#              sensor sent and stored, both help pictures, the default pointer speed and wheel lines in
 #              Wine's registry; the restore-defaults dialog opened and cancelled
 # restore-en   the mouse through its receiver, English: the page and its help picture; cancel leaves
 #              every file as it was, confirm restores the profile and sends one factory reset
@@ -17,6 +17,7 @@ P_SENSOR2="198 269"
 P_SCROLL="125 480"
 P_APPLY="324 327"
 P_DEFAULT="342 327"
+P_HELP1="363 159"
 P_HELP2="363 240"
 P_PAGE_EMPTY="700 600"
 P_CONFIRM="975 590"
@@ -43,26 +44,54 @@ profile_value() {  # profile_value FOLDER KEY
 log_since() { e2e_log | tail -n +$(( $1 + 1 )); }  # report lines after the first N
 zeros() { printf ' 00%.0s' $(seq "$1"); }           # N zero bytes as they follow in a log line
 
-# A pixel of the last screenshot as rrggbb, at client pixels of the main dialog.
-shot_pixel() {  # shot_pixel NAME X Y
-  convert "$E2E_SHOTS/$E2E_NAME-$1.png" -format '%[hex:p{'"$2,$3"'}]' info: 2>/dev/null | cut -c1-6 | tr 'A-F' 'a-f'
+# Whether a screenshot shows a skin image (or the part of it at SX, SY, W × H) at client pixels
+# X, Y of the main dialog: every pixel as the image has it, give or take rounding.
+shot_shows() {  # shot_shows SHOT X Y SKIN_FILE [SX SY W H]
+  local shot="$E2E_SHOTS/$E2E_NAME-$1.png" skin="$E2E_DIR/UI1/$4"
+  local sx=${5:-0} sy=${6:-0} w=${7:-} h=${8:-}
+  [[ -f "$shot" && -f "$skin" ]] || return 1
+  [[ -n "$w" ]] || read -r w h < <(identify -format '%w %h' "$skin")
+  convert "$shot" -crop "${w}x${h}+$2+$3" +repage "$E2E_DIR/shot-part.png" &&
+    convert "$skin" -crop "${w}x${h}+$sx+$sy" +repage "$E2E_DIR/skin-part.png" || return 1
+  local differing
+  differing=$(compare -metric AE -fuzz 2% "$E2E_DIR/shot-part.png" "$E2E_DIR/skin-part.png" null: 2>&1)
+  [[ "$differing" == 0 ]]
 }
-# A switch image, by its top-left corner: "on" is a cyan ring, "off" a grey one on the dark page.
-switch_is_on() {  # switch_is_on SHOT LEFT TOP
-  local hex; hex=$(shot_pixel "$1" $(( $2 + 1 )) $(( $3 + 5 )))
-  [[ -n "$hex" ]] && (( 16#${hex:4:2} > 0xA0 && 16#${hex:0:2} < 0x80 ))
+# A switch image of the page, by its place on the page: on or off as the skin draws it.
+switch_shows() {  # switch_shows SHOT on|off PAGE_X PAGE_Y
+  local state=0; [[ "$2" == on ]] && state=1
+  shot_shows "$1" $(( 108 + $3 )) $(( 54 + $4 )) "syset/radiobt$state.bmp"
 }
 
-switch_is_off() { ! switch_is_on "$@"; }
+# Takes the screenshot again until COMMAND says it shows what is expected, for up to SECONDS: under
+# Wine with no window manager, the main dialog may wait a second for a closed dialog's window to
+# be withdrawn before it paints again.
+screenshot_until() {  # screenshot_until NAME SECONDS COMMAND...
+  local name=$1 limit=$(( $2 * 4 )); shift 2
+  for _ in $(seq "$limit"); do
+    e2e_screenshot "$name" >/dev/null && "$@" && break
+    sleep 0.25
+  done
+  echo "      screenshot $E2E_SHOTS/$E2E_NAME-$name.png"
+}
 
 open_page() {
   e2e_click $E2E_NAV_SYSSET
   e2e_check "the settings button opens the page" e2e_wait_diag '^IndexDlg: page opened 1006$'
 }
 
+diag_count() { e2e_diagnostics | grep -c -E "$1"; }
+# Waits until more diagnostic lines than COUNT match the regex.
+wait_diag_more() {  # wait_diag_more REGEX COUNT [SECONDS]
+  local limit=$(( ${3:-10} * 10 ))
+  for _ in $(seq "$limit"); do (( $(diag_count "$1") > $2 )) && return 0; sleep 0.1; done
+  return 1
+}
+
 open_restore_dialog() {
+  local opened; opened=$(diag_count '^FactoryResetDlg: open$')
   e2e_click $E2E_RESTORE
-  e2e_check "the restore-defaults button opens the dialog" e2e_wait_diag '^FactoryResetDlg: open$'
+  e2e_check "the restore-defaults button opens the dialog" wait_diag_more '^FactoryResetDlg: open$' "$opened"
   sleep 0.5
 }
 
@@ -77,8 +106,9 @@ case "$SCENARIO" in
     open_page
     e2e_check "one-screen scrolling shows ticked" e2e_wait_diag '^SystemSettingsDlg: scroll-by-screen on$'
     e2e_screenshot page
-    e2e_check "the scroll check image is on (pixel)" switch_is_on page 120 475
-    e2e_check "the second lift-off choice is off (pixel)" switch_is_off page 191 183
+    e2e_check "the page shows its Chinese background (pixels)" shot_shows page 108 54 zh/sysetdlgbg.bmp 0 0 240 95
+    e2e_check "the scroll check image is on (pixels)" switch_shows page on 12 421
+    e2e_check "the second lift-off choice is off (pixels)" switch_shows page off 83 129
 
     before=$(e2e_log_lines)
     e2e_click $P_LIFT2
@@ -93,22 +123,31 @@ case "$SCENARIO" in
       test "$(log_since "$before" | cut -d' ' -f4-7 | tr '\n' '|')" = "02 01 01 01|02 01 02 01|02 01 01 01|"
     e2e_check "and stored" test "$(profile_value Profile_zh sensor2)" = 1
     e2e_screenshot switches
-    e2e_check "the second lift-off choice is on (pixel)" switch_is_on switches 191 183
+    e2e_check "the second lift-off choice is on (pixels)" switch_shows switches on 83 129
+    e2e_check "and the first off (pixels)" switch_shows switches off 11 129
+    e2e_check "sensor 2 is on again (pixels)" switch_shows switches on 85 210
 
     e2e_click $P_APPLY
     e2e_check "apply runs its three steps" e2e_wait_diag '^SystemSettingsDlg: apply step 3$'
     sleep 0.5
-    e2e_check "apply keeps one-screen scrolling ($(reg_value "$DESKTOP_KEY" WheelScrollLines))" \
-      test "$(reg_value "$DESKTOP_KEY" WheelScrollLines)" = -1
+    # One screen per notch is the value 0xFFFFFFFF; Wine writes it unsigned, Windows signed.
+    lines=$(reg_value "$DESKTOP_KEY" WheelScrollLines)
+    e2e_check "apply keeps one-screen scrolling ($lines)" test "$lines" = -1 -o "$lines" = 4294967295
     e2e_check "the scroll check image stays on" test "$(e2e_last 'SystemSettingsDlg: scroll-by-screen')" = \
       "SystemSettingsDlg: scroll-by-screen on"
 
     e2e_click $P_HELP2
     e2e_check "the help button shows the sensor picture" e2e_wait_diag '^SystemSettingsDlg: picture sensors shown$'
     e2e_screenshot help
-    e2e_check "the picture covers the page (pixel)" test "$(shot_pixel help 500 270)" != "$(shot_pixel page 500 270)"
+    e2e_check "the Chinese sensor picture shows at its place (pixels)" shot_shows help 371 187 zh/prompt2.bmp
     e2e_click $P_PAGE_EMPTY
     e2e_check "a click on the page hides it" e2e_wait_diag '^SystemSettingsDlg: picture sensors hidden$'
+    e2e_click $P_HELP1
+    e2e_check "the other help button shows the lift-off picture" e2e_wait_diag '^SystemSettingsDlg: picture lift-off shown$'
+    e2e_screenshot help-lift-off
+    e2e_check "the Chinese lift-off picture shows at its place (pixels)" shot_shows help-lift-off 371 106 zh/prompt1.bmp
+    e2e_click $P_HELP1
+    e2e_check "and hides it again" e2e_wait_diag '^SystemSettingsDlg: picture lift-off hidden$'
 
     diag_before=$(e2e_diagnostics | grep -c 'apply step 3')
     e2e_click $P_DEFAULT
@@ -126,7 +165,8 @@ case "$SCENARIO" in
     before=$(e2e_log_lines)
     open_restore_dialog
     e2e_screenshot restore-dialog
-    e2e_check "the dialog shows its buttons (pixel)" test "$(shot_pixel restore-dialog 975 590)" != "$(shot_pixel page 975 590)"
+    e2e_check "the dialog shows its Chinese prompt at +850+450 (pixels)" shot_shows restore-dialog 850 450 zh/factorybg.bmp 0 0 328 120
+    e2e_check "and its confirm button's face (pixels)" shot_shows restore-dialog 944 581 factory/bt0.bmp 0 0 8 18
     e2e_click $P_CANCEL
     e2e_check "cancel closes it" e2e_wait_diag '^FactoryResetDlg: cancelled$'
     sleep 0.3
@@ -155,15 +195,21 @@ case "$SCENARIO" in
     e2e_check "the mouse is online" e2e_wait_diag '^IndexDlg: background main$'
 
     open_page
+    e2e_screenshot page
+    e2e_check "the page shows its English background (pixels)" shot_shows page 108 54 en/sysetdlgbg.bmp 0 0 240 95
+    e2e_check "the profile's second lift-off choice is on (pixels)" switch_shows page on 83 129
+    e2e_check "and its first sensor off (pixels)" switch_shows page off 11 210
     e2e_click $P_HELP2
     e2e_check "the sensor picture shows" e2e_wait_diag '^SystemSettingsDlg: picture sensors shown$'
     e2e_screenshot help
+    e2e_check "the English sensor picture shows at its place (pixels)" shot_shows help 371 187 en/prompt2.bmp
     e2e_click $P_PAGE_EMPTY
 
     files_before=$(cd "$E2E_DIR" && find Profile_zh Profile_en config.ini -type f -exec md5sum {} + | sort)
     before=$(e2e_log_lines)
     open_restore_dialog
     e2e_screenshot restore-dialog
+    e2e_check "the dialog shows its English prompt at +850+450 (pixels)" shot_shows restore-dialog 850 450 en/factorybg.bmp 0 0 328 120
     e2e_click $P_CANCEL
     e2e_check "cancel closes it" e2e_wait_diag '^FactoryResetDlg: cancelled$'
     sleep 0.3
@@ -196,7 +242,10 @@ case "$SCENARIO" in
     e2e_check "the report-rate choice is unchanged" test "$(profile_value Profile_en reportRateChoice)" = 0
     e2e_check "the page shows lift-off 1 on" test "$(e2e_last 'SystemSettingsDlg: lift-off 1')" = "SystemSettingsDlg: lift-off 1 on"
     e2e_check "and sensor 2 on" test "$(e2e_last 'SystemSettingsDlg: sensor 2')" = "SystemSettingsDlg: sensor 2 on"
-    e2e_screenshot restored
+    screenshot_until restored 5 switch_shows restored on 11 129
+    e2e_check "the first lift-off choice is on again (pixels)" switch_shows restored on 11 129
+    e2e_check "and every sensor (pixels)" \
+      eval 'switch_shows restored on 11 210 && switch_shows restored on 85 210 && switch_shows restored on 161 210'
     ;;
 
   unlinked)
