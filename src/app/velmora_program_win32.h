@@ -11,12 +11,15 @@
 
 #include "device/hid_transport.h"
 
+class FactoryResetDlg;
 class IndexDlg;
 class KeyCaptureHook;
 class KeyDlg;
 class MainWindow;
 class PointDlg;
+class SystemSettingsDlg;
 class UiFontSet;
+class WindowsMouseSettings;
 struct ProgramModel;
 
 class VelmoraProgram {
@@ -55,4 +58,7 @@ private:
     std::unique_ptr<KeyCaptureHook> keyHook_;  // the keyboard hook the key and macro pages share
     std::unique_ptr<KeyDlg> keyPage_;
     std::unique_ptr<PointDlg> pointPage_;
+    std::unique_ptr<WindowsMouseSettings> windowsSettings_;  // Windows' own pointer settings
+    std::unique_ptr<SystemSettingsDlg> systemPage_;
+    std::unique_ptr<FactoryResetDlg> factoryReset_;  // uses both pages above
 };
