@@ -13,13 +13,4 @@ JOBS=${JOBS:-2}
 source scripts/lib/proof.sh
 scripts/setup.sh || { echo "setup failed"; exit 1; }
 
-if [[ ${1:-} == --wine ]]; then
-  source scripts/lib/wine-session.sh
-  trap wine_session_stop EXIT
-  proof_build_windows kill_saves_proof || exit 1
-  wine_session_start "$BUILD"
-  wine "$BUILD/win/kill_saves_proof.exe" "${2:-100}"
-else
-  proof_build_native kill_saves_proof || exit 1
-  "$BUILD/native/kill_saves_proof" "${1:-1000}"
-fi
+proof_run kill_saves_proof 1000 100 "$@"

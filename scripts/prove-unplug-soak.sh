@@ -13,13 +13,4 @@ JOBS=${JOBS:-2}
 source scripts/lib/proof.sh
 scripts/setup.sh || { echo "setup failed"; exit 1; }
 
-if [[ ${1:-} == --wine ]]; then
-  source scripts/lib/wine-session.sh
-  trap wine_session_stop EXIT
-  proof_build_windows unplug_soak_proof || exit 1
-  wine_session_start "$BUILD"
-  wine "$BUILD/win/unplug_soak_proof.exe" "${2:-500}"
-else
-  proof_build_native unplug_soak_proof || exit 1
-  "$BUILD/native/unplug_soak_proof" "${1:-10000}"
-fi
+proof_run unplug_soak_proof 10000 500 "$@"

@@ -12,6 +12,22 @@ proof_build_windows() {  # proof_build_windows TARGET...
     cmake --build "$BUILD/win" -j "$JOBS" --target "$@"
 }
 
+# A proof program natively, or under Wine with --wine: proof_run TARGET NATIVE-COUNT WINE-COUNT
+# [--wine] [COUNT]. The count is the program's one argument (kills, cycles).
+proof_run() {
+  local target=$1 native_count=$2 wine_count=$3; shift 3
+  if [[ ${1:-} == --wine ]]; then
+    source "$ROOT/scripts/lib/wine-session.sh"
+    trap wine_session_stop EXIT
+    proof_build_windows "$target" || return 1
+    wine_session_start "$BUILD"
+    wine "$BUILD/win/$target.exe" "${2:-$wine_count}"
+  else
+    proof_build_native "$target" || return 1
+    "$BUILD/native/$target" "${1:-$native_count}"
+  fi
+}
+
 # The unit suites (the status monitor, the device link and every suite on the simulated mouse
 # among them) and the unplug soak, built with ThreadSanitizer.
 tsan_build() {  # tsan_build BUILD-DIR

@@ -113,14 +113,15 @@ def _picture(lang, title_key, lines, art):
 
 def _lift_art(img):
     # A mouse raised over a pad, the two heights marked.
+    # The height labels end inside the picture's right edge.
     base = 160
-    look.rounded(img, (330, base, 456, base + 8), 3, fill=(46, 50, 60))
-    look.rounded(img, (352, base - 62, 434, base - 30), 14, fill=(58, 64, 76), outline=look.LINE_HI)
+    look.rounded(img, (318, base, 430, base + 8), 3, fill=(46, 50, 60))
+    look.rounded(img, (334, base - 62, 414, base - 30), 14, fill=(58, 64, 76), outline=look.LINE_HI)
     for dy, label in ((-22, "1 mm"), (-44, "2 mm")):
         y = base + dy
-        look.line(img, [(336, y), (450, y)], look.ACCENT if dy == -22 else look.WARN, 1, alpha=200)
-        look.text(img, (458, y), label, 10, look.TEXT_DIM, anchor="lm")
-    icons.arrow(img, (386, base - 28, 400, base - 2), look.ACCENT, "up")
+        look.line(img, [(322, y), (426, y)], look.ACCENT if dy == -22 else look.WARN, 1, alpha=200)
+        look.text(img, (432, y), label, 10, look.TEXT_DIM, anchor="lm")
+    icons.arrow(img, (367, base - 28, 381, base - 2), look.ACCENT, "up")
 
 
 def _sensor_art(img):

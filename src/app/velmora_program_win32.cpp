@@ -15,6 +15,9 @@
 #include "pages/macro/macro_dlg_win32.h"
 #include "pages/macro/monotonic_clock.h"
 #include "pages/pointer/point_dlg_win32.h"
+#include "pages/system/factory_reset_dlg_win32.h"
+#include "pages/system/system_settings_dlg_win32.h"
+#include "pages/system/windows_mouse_settings_win32.h"
 #include "ui/ui_fonts_win32.h"
 
 namespace {
@@ -86,12 +89,30 @@ void VelmoraProgram::OnMainDialogCreated(HWND dialog) {
         },
         *keyHook_, &MonotonicMilliseconds});
     mainWindow_->RegisterPage(PageId::Macro, *macroPage_);
+
+    windowsSettings_ = std::make_unique<WindowsMouseSettingsWin32>();
+    systemPage_ = std::make_unique<SystemSettingsDlg>(SystemSettingsDlg::Services{
+        dialog, model.profile, model.link, *windowsSettings_, [&model] { model.store.SaveProfile(); },
+        [&model] { return model.config.language; }});
+    mainWindow_->RegisterPage(PageId::System, *systemPage_);
+
+    factoryReset_ = std::make_unique<FactoryResetDlg>(
+        RestoreDefaultsParts{model.store, [this] { pointPage_->ApplyFactoryDefaults(); }, systemPage_->Logic(),
+                             [&model] { model.store.SaveProfile(); }, model.link},
+        *fonts_, [&model] { return model.config.language; });
+    // The controller opens it only while the mouse is reachable.
+    mainWindow_->SetRestoreDefaults([this, dialog] {
+        if (factoryReset_) factoryReset_->Run(dialog);
+    });
 }
 
 void VelmoraProgram::ShutDown() {
     if (mainWindow_) mainWindow_->StopMonitor();
     mainDialog_ = nullptr;
     macroPage_.reset();
+    factoryReset_.reset();
+    systemPage_.reset();  // waits for its apply workers, which use windowsSettings_
+    windowsSettings_.reset();
     pointPage_.reset();
     keyPage_.reset();
     keyHook_.reset();

@@ -11,13 +11,16 @@
 
 #include "device/hid_transport.h"
 
+class FactoryResetDlg;
 class IndexDlg;
 class KeyCaptureHook;
 class KeyDlg;
 class MacroDlg;
 class MainWindow;
 class PointDlg;
+class SystemSettingsDlg;
 class UiFontSet;
+class WindowsMouseSettings;
 struct ProgramModel;
 
 class VelmoraProgram {
@@ -57,4 +60,7 @@ private:
     std::unique_ptr<KeyDlg> keyPage_;
     std::unique_ptr<PointDlg> pointPage_;
     std::unique_ptr<MacroDlg> macroPage_;
+    std::unique_ptr<WindowsMouseSettings> windowsSettings_;  // Windows' own pointer settings
+    std::unique_ptr<SystemSettingsDlg> systemPage_;
+    std::unique_ptr<FactoryResetDlg> factoryReset_;  // uses both pages above
 };

@@ -137,6 +137,12 @@ LRESULT CHTButton::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_LBUTTONUP:
             Repaint();
             break;
+        case WM_LBUTTONDBLCLK:
+            // An owner-drawn button reports a quick second press as a double click and no click;
+            // the template's push button counts it as a click, and so do we (a switch pressed twice
+            // quickly flips twice).
+            Repaint();
+            return PassOn(WM_LBUTTONDOWN, wParam, lParam);
         case WM_SETTEXT: {
             // The window text takes over the caption; show it without waiting for another repaint.
             LRESULT result = PassOn(message, wParam, lParam);

@@ -6,18 +6,7 @@
 #include <vector>
 
 #include "ui/bmp_image.h"
-
-namespace {
-
-// A broken promise is a finding: say which one, then stop like a crash.
-void Require(bool condition, int line) {
-    if (condition) return;
-    std::fprintf(stderr, "promise broken at %s:%d\n", __FILE__, line);
-    std::abort();
-}
-#define REQUIRE(condition) Require((condition), __LINE__)
-
-}  // namespace
+#include "fuzz_require.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // A buffer of exactly the file's size, so a read one byte past the end is a finding.

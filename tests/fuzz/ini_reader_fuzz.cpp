@@ -6,16 +6,9 @@
 
 #include "store/ini_file.h"
 #include "model/text_codec.h"
+#include "fuzz_require.h"
 
 namespace {
-
-// A broken promise is a finding: say which one, then stop like a crash.
-void Require(bool condition, int line) {
-    if (condition) return;
-    std::fprintf(stderr, "promise broken at %s:%d\n", __FILE__, line);
-    std::abort();
-}
-#define REQUIRE(condition) Require((condition), __LINE__)
 
 bool IsBlank(wchar_t c) { return c == L' ' || c == L'\t'; }
 

@@ -6,18 +6,7 @@
 #include <string>
 
 #include "store/macro_files.h"
-
-namespace {
-
-// A broken promise is a finding: say which one, then stop like a crash.
-void Require(bool condition, int line) {
-    if (condition) return;
-    std::fprintf(stderr, "promise broken at %s:%d\n", __FILE__, line);
-    std::abort();
-}
-#define REQUIRE(condition) Require((condition), __LINE__)
-
-}  // namespace
+#include "fuzz_require.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string bytes(reinterpret_cast<const char*>(data), size);

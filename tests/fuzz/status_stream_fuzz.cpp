@@ -7,16 +7,9 @@
 #include <cstdlib>
 
 #include "device/status_transitions.h"
+#include "fuzz_require.h"
 
 namespace {
-
-// A broken promise is a finding: say which one, then stop like a crash.
-void Require(bool condition, int line) {
-    if (condition) return;
-    std::fprintf(stderr, "promise broken at %s:%d\n", __FILE__, line);
-    std::abort();
-}
-#define REQUIRE(condition) Require((condition), __LINE__)
 
 bool ThroughReceiver(LinkState s) { return s == LinkState::ReceiverOffline || s == LinkState::ReceiverOnline; }
 

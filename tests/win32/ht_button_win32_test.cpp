@@ -60,6 +60,18 @@ TEST_F(ButtonTest, AClickStillReachesTheParentAsACommandWithTheId) {
     }
 }
 
+TEST_F(ButtonTest, AQuickSecondPressIsASecondClick) {
+    ASSERT_TRUE(button.SetImage(Image(60, 20, kNormal)));
+    // What Windows sends for two quick presses: the second press comes as a double click.
+    for (UINT press : {WM_LBUTTONDOWN, WM_LBUTTONDBLCLK}) {
+        SendMessageW(control, press, MK_LBUTTON, Point(5, 5));
+        SendMessageW(control, WM_LBUTTONUP, 0, Point(5, 5));
+    }
+    PumpMessages();
+    ASSERT_EQ(window.commands.size(), 2u);
+    for (const ReceivedCommand& c : window.commands) EXPECT_EQ(c.notification, BN_CLICKED);
+}
+
 TEST_F(ButtonTest, AttachTakesOverTheControlAsAnOwnerDrawnButton) {
     EXPECT_EQ(GetWindowLongPtrW(control, GWL_STYLE) & BS_TYPEMASK, BS_OWNERDRAW);
     EXPECT_EQ(GetPropW(control, L"CHTButton"), &button);

@@ -145,7 +145,9 @@ TEST(Resources, EveryDialogTemplateHoldsItsControls) {
             HWND item = GetDlgItem(dialog, control);
             EXPECT_NE(item, nullptr) << control;
             const bool startsHidden = std::find(t.hidden.begin(), t.hidden.end(), control) != t.hidden.end();
-            if (item) EXPECT_EQ((GetWindowLongPtrW(item, GWL_STYLE) & WS_VISIBLE) == 0, startsHidden) << control;
+            if (item) {
+                EXPECT_EQ((GetWindowLongPtrW(item, GWL_STYLE) & WS_VISIBLE) == 0, startsHidden) << control;
+            }
         }
         DestroyWindow(dialog);
     }

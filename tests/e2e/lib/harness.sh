@@ -144,10 +144,38 @@ e2e_wait_diag() {  # e2e_wait_diag REGEX [SECONDS]
 # The last diagnostic line with the given prefix, e.g. e2e_last 'IndexDlg: status'.
 e2e_last() { e2e_diagnostics | grep -F "$1" | tail -1; }
 
+# The main dialog as the user sees it, with the program's open popups (pickers, modal dialogs) on
+# top. Each popup is taken from its own window and laid over the main dialog where it sits: on
+# Xvfb, Wine leaves a top-level popup that lies wholly inside the main dialog black on the screen
+# even though the popup's window holds everything it drew.
 e2e_screenshot() {  # e2e_screenshot NAME
   local shot="$E2E_SHOTS/$E2E_NAME-$1.png"
   sleep 0.3
-  xwd -id "$E2E_WID" -silent 2>/dev/null | convert xwd:- "png:$shot" 2>/dev/null && echo "      screenshot $shot"
+  xwd -id "$E2E_WID" -silent 2>/dev/null | convert xwd:- "png:$shot" 2>/dev/null || return 1
+  local main_x main_y popup x y
+  read -r main_x main_y < <(e2e_window_origin "$E2E_WID")
+  for popup in $(e2e_popups); do
+    read -r x y < <(e2e_window_origin "$popup")
+    xwd -id "$popup" -silent 2>/dev/null | convert "$shot" xwd:- -geometry "+$(( x - main_x ))+$(( y - main_y ))" \
+      -composite "png:$shot" 2>/dev/null
+  done
+  echo "      screenshot $shot"
+}
+
+# The screen position of a window's top-left corner: "X Y".
+e2e_window_origin() {
+  xwininfo -id "$1" 2>/dev/null | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF } END { print x, y }'
+}
+
+# The program's other visible top-level windows (popups), bottom first.
+e2e_popups() {
+  local w
+  for w in $(xwininfo -root -children 2>/dev/null | awk -v p="\"${E2E_PROGRAM,,}\"" '$0 ~ p { print $1 }' | tac); do
+    (( w == E2E_WID )) && continue
+    xwininfo -id "$w" 2>/dev/null | grep -q 'Map State: IsViewable' || continue
+    xwininfo -id "$w" 2>/dev/null | grep -qE 'Width: 1$' && continue
+    echo "$w"
+  done
 }
 
 # A word of the copied language file: e2e_word en IDS_Index_word3 (quotes around the value removed).
