@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <memory>
 #include <string>
 #include <vector>
@@ -51,8 +52,9 @@ public:
     void StartTitleDrag() override { Note("drag"); }
     void OpenWebSite() override { Note("web site"); }
     void Trace(const std::wstring&) override {}
+    // Called on the monitor thread; the test reads it on its own.
     void WakeForReports() override { ++wakes; }
-    int wakes = 0;
+    std::atomic<int> wakes{0};
 
 private:
     void Note(const std::string& line) { log_.push_back(line); }
