@@ -2,6 +2,7 @@
 // hysteresis over a run of readings.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <vector>
 
 #include "app/tray_status.h"
@@ -22,8 +23,9 @@ const LanguageTables& Shipped(int language) {
 }
 
 size_t Utf16Units(const std::wstring& text) {
+    if constexpr (sizeof(wchar_t) == 2) return text.size();
     size_t units = 0;
-    for (wchar_t c : text) units += static_cast<char32_t>(c) > 0xFFFF ? 2 : 1;
+    for (wchar_t c : text) units += (static_cast<uint32_t>(c) >> 16) != 0 ? 2 : 1;  // a pair
     return units;
 }
 
