@@ -448,15 +448,18 @@ TEST_F(PointerPageTest, TheMouseLevelIsToldAfterEveryTableSentAndEveryStageRead)
     page.ReadDeviceDpiState();  // the mouse uses index 3
     view.Type(3, L"5000");
     page.OnCountChosen(2);      // the current level moves into range
+    page.ApplyFactoryDefaults();  // sends nothing itself: the mouse restores its own defaults
+    view.Type(2, L"2500");
     page.OnResetDpiButton();
-    const std::vector<std::pair<int, int>> told = {{3, 3200}, {3, 5000}, {1, 800}, {1, 800}};
+    const std::vector<std::vector<int>> told = {  // level, its DPI, tables sent by then
+        {3, 3200, 0}, {3, 5000, 1}, {1, 800, 2}, {1, 800, 2}, {2, 2500, 3}, {1, 800, 4}};
     ASSERT_EQ(heard.size(), told.size());
     for (size_t i = 0; i < told.size(); ++i) {
-        EXPECT_EQ(heard[i].level, told[i].first) << i;
-        EXPECT_EQ(heard[i].dpi, told[i].second) << i;
-        EXPECT_EQ(heard[i].tablesSent, i) << "told before its table went out: " << i;
+        EXPECT_EQ(heard[i].level, told[i][0]) << i;
+        EXPECT_EQ(heard[i].dpi, told[i][1]) << i;
+        EXPECT_EQ(heard[i].tablesSent, static_cast<size_t>(told[i][2])) << "told before its table went out: " << i;
     }
-    EXPECT_EQ(tables(), 3u);
+    EXPECT_EQ(tables(), 4u);
 }
 
 TEST_F(PointerPageTest, AnotherProfileIsShownWithoutSendingOrSaving) {

@@ -109,6 +109,8 @@ void PointerPage::ApplyFactoryDefaults() {
     MarkRateChoice(pointer_page::kDefaultRate);
     deviceRateIndex_ = pointer_page::kDefaultRate;
     restoring_ = false;
+    // The mouse is about to restore itself to the same defaults.
+    if (mouseDpiListener_) mouseDpiListener_(currentDpiLevel_);
 }
 
 void PointerPage::ReloadFromProfile() {

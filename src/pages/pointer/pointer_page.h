@@ -31,7 +31,8 @@ public:
 
     PointerPage(PointerPageView& view, ProfileSettings& profile, DeviceLink& link, SaveProfileFn saveProfile);
     // Told the level the mouse uses whenever the page learns or sets it: after each DPI table it
-    // sends (its values may have changed too) and after reading the mouse's stage.
+    // sends (its values may have changed too), after reading the mouse's stage, and with the
+    // factory defaults.
     using MouseDpiFn = std::function<void(int level)>;
     void SetMouseDpiListener(MouseDpiFn listener) { mouseDpiListener_ = std::move(listener); }
 
