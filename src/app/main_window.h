@@ -98,7 +98,7 @@ private:
     std::unique_ptr<StatusMonitor> monitor_;
     bool startUpFinished_ = false;
     std::optional<int> mouseDpiLevel_;  // the level the mouse uses, once it told or was told
-    bool trayAdded_ = false;            // the tray icon exists (start-up step 6 has run)
+    bool trayAdded_ = false;            // the tray icon has been added (FinishStartUp)
     std::wstring trayTip_;              // what the tip says now
     tray_status::LowBatteryWatch batteryWatch_;
 };
