@@ -79,6 +79,7 @@ void VelmoraProgram::OnMainDialogCreated(HWND dialog) {
         dialog, *fonts_, model.profile, model.link, [&model] { model.store.SaveProfile(); },
         [&model] { return model.config.language; }});
     mainWindow_->RegisterPage(PageId::Pointer, *pointPage_);
+    pointPage_->Logic()->SetMouseDpiListener([this](int level) { mainWindow_->OnMouseDpiLevel(level); });
 
     windowsSettings_ = std::make_unique<WindowsMouseSettingsWin32>();
     systemPage_ = std::make_unique<SystemSettingsDlg>(SystemSettingsDlg::Services{
