@@ -19,6 +19,7 @@ constexpr int kTitleChars = 100;
 constexpr UINT kTrayIconId = 2130;
 constexpr UINT kTrayCallback = 2128;
 constexpr DWORD kTrayRemovalWaitMs = 250;
+constexpr UINT kNoticeShownMs = 10000;
 // The status monitor queued reports; the message carries nothing.
 constexpr UINT kReportsWaitingMessage = WM_APP + 1;
 // The window has painted once: the rest of start-up follows.
@@ -83,6 +84,15 @@ DWORD WINAPI DeleteTrayIcon(LPVOID data) {
     std::unique_ptr<NOTIFYICONDATAW> request(static_cast<NOTIFYICONDATAW*>(data));
     Shell_NotifyIconW(NIM_DELETE, request.get());
     return 0;
+}
+
+// A fixed text field of the icon record; the controller already fitted the text, this only
+// guarantees the terminating zero.
+template <size_t N>
+void CopyToField(wchar_t (&field)[N], const std::wstring& text) {
+    const size_t length = text.size() < N ? text.size() : N - 1;
+    text.copy(field, length);
+    field[length] = L'\0';
 }
 
 HBITMAP LoadIndexImage(const std::wstring& file) { return LoadSkinImage(skin::SkinPath(kSkinFolder, file)); }
@@ -348,6 +358,28 @@ void IndexDlg::AddTrayIcon() {
     Trace(trayAdded_ ? L"tray icon added" : L"tray icon not added");
 }
 
+void IndexDlg::SetTrayTip(const std::wstring& text) {
+    if (!trayAdded_) return;
+    CopyToField(tray_.szTip, text);  // kept: a re-added icon carries it
+    NOTIFYICONDATAW tip = tray_;
+    tip.uFlags = NIF_TIP;
+    const bool shown = Shell_NotifyIconW(NIM_MODIFY, &tip) != FALSE;
+    Trace((shown ? L"tray tip " : L"tray tip refused ") + std::wstring(tip.szTip));
+}
+
+void IndexDlg::ShowBatteryNotice(const std::wstring& title, const std::wstring& text) {
+    if (!trayAdded_) return;
+    NOTIFYICONDATAW notice = tray_;
+    notice.uFlags = NIF_INFO;
+    CopyToField(notice.szInfoTitle, title);
+    CopyToField(notice.szInfo, text);
+    notice.dwInfoFlags = NIIF_WARNING;
+    notice.uTimeout = kNoticeShownMs;  // older shells only; newer ones follow the user's settings
+    const bool shown = Shell_NotifyIconW(NIM_MODIFY, &notice) != FALSE;
+    Trace((shown ? L"tray notice " : L"tray notice refused ") + std::wstring(notice.szInfoTitle) + L" | " +
+          notice.szInfo);
+}
+
 void IndexDlg::RemoveTrayIcon() {
     if (!trayAdded_) return;
     trayAdded_ = false;
@@ -405,6 +437,7 @@ INT_PTR IndexDlg::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
             // No caption bar (the dialog is skinned edge to edge), but a title for the taskbar and tools.
             wchar_t title[kTitleChars] = {};
             LoadStringW(services_.instance, IDS_APP_TITLE, title, kTitleChars);
+            title_ = title;
             SetWindowTextW(dialog_, title);
             if (services_.onCreated) services_.onCreated(dialog_);
             controller_->Start();

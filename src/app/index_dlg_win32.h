@@ -67,6 +67,9 @@ public:
     void Quit(int code) override;
     void StartTitleDrag() override;
     void OpenWebSite() override;
+    std::wstring ProgramTitle() const override { return title_; }
+    void SetTrayTip(const std::wstring& text) override;
+    void ShowBatteryNotice(const std::wstring& title, const std::wstring& text) override;
     void Trace(const std::wstring& what) override;
     void WakeForReports() override;
 
@@ -90,6 +93,7 @@ private:
     Services services_;
     MainWindow* controller_ = nullptr;
     HWND dialog_ = nullptr;
+    std::wstring title_;  // the window's title, also the tray tip's first word
     HBITMAP mainBackground_ = nullptr;  // its size is the source size of every background paint
     HBITMAP pageBackground_ = nullptr;
     HBITMAP noDeviceBackground_ = nullptr;

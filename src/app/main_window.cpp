@@ -54,6 +54,8 @@ void MainWindow::FinishStartUp() {
     for (PageId id : kAllPages)
         if (MainWindowPage* page = Page(id)) page->Show(false);
     view_.AddTrayIcon();
+    trayAdded_ = true;
+    RefreshTray();
 }
 
 void MainWindow::RunDiscovery() {
@@ -83,6 +85,7 @@ void MainWindow::OnDeviceChange() {
     if (!model_.link.OpenDeviceLink()) {
         ShowDeviceOffline();
         model_.link.SetState(LinkState::None);
+        RefreshTray();
         return;
     }
     if (model_.link.State() == LinkState::Direct) {
@@ -94,6 +97,7 @@ void MainWindow::OnDeviceChange() {
         QueryLinkStatus(model_.link);
         EnsureMonitorRunning();
     }
+    RefreshTray();
 }
 
 void MainWindow::OnReportsWaiting() {
@@ -115,12 +119,19 @@ void MainWindow::ApplyReport(const report::StatusReport& report) {
                 break;
             case StatusEffect::QueryLinkStatus: QueryLinkStatus(model_.link); break;
             case StatusEffect::ShowDeviceDpiState:
+                mouseDpiLevel_ = outcome.dpiLevel;
                 if (MainWindowPage* page = Page(PageId::Pointer))
                     page->ShowDeviceDpiState(outcome.dpiLevel, outcome.rateIndex);
                 break;
             case StatusEffect::RefreshBatteryIcon: RefreshBatteryIcon(); break;
         }
     }
+    RefreshTray();
+}
+
+void MainWindow::OnMouseDpiLevel(int level) {
+    mouseDpiLevel_ = level;
+    RefreshTray();
 }
 
 // ---- Status display
@@ -148,6 +159,7 @@ void MainWindow::ShowDeviceOnline() {
 }
 
 void MainWindow::ShowDeviceOffline() {
+    mouseDpiLevel_.reset();  // a mouse that comes back tells its level again
     SetStatusText(main_window::OfflineStatusText(model_.words));
     SetConnectionImage();
     ClosePages();
@@ -164,6 +176,26 @@ void MainWindow::RefreshBatteryIcon() {
 
 void MainWindow::RefreshProfileButton() {
     view_.SetProfileCaption(main_window::ProfileButtonLabel(model_.config.currprofile));
+}
+
+void MainWindow::RefreshTray() {
+    if (!trayAdded_) return;
+    const LinkState link = model_.link.State();
+    const DeviceReadings& readings = model_.readings;
+    tray_status::TipFacts facts{link, readings.batteryLevel, readings.batteryPercent, model_.config.currprofile,
+                                std::nullopt};
+    if (mouseDpiLevel_ && *mouseDpiLevel_ >= 0 && *mouseDpiLevel_ < kDpiLevelCount)
+        facts.dpi = model_.profile.DPIValue[*mouseDpiLevel_];
+    const std::wstring tip = tray_status::TipText(view_.ProgramTitle(), facts, model_.words);
+    if (tip != trayTip_) {
+        trayTip_ = tip;
+        view_.SetTrayTip(tip);
+    }
+    // The watch follows every reading, also while the notice is switched off.
+    if (batteryWatch_.OnReading(link, readings.batteryPercent) && model_.config.batterynotice) {
+        const tray_status::Notice notice = tray_status::LowBatteryNotice(*readings.batteryPercent, model_.words);
+        view_.ShowBatteryNotice(notice.title, notice.text);
+    }
 }
 
 Background MainWindow::CurrentBackground() const {
@@ -276,6 +308,7 @@ void MainWindow::SwitchProfile(int index) {
     model_.store.WriteConfig();
     RefreshProfileButton();
     view_.Trace(L"profile " + std::to_wstring(index));
+    RefreshTray();
 }
 
 void MainWindow::ApplyLanguage(int language) {
@@ -298,4 +331,5 @@ void MainWindow::ApplyLanguage(int language) {
         if (MainWindowPage* page = Page(id)) page->ApplyLanguage();
     view_.Trace(L"language " + std::to_wstring(language));
     view_.Redraw();
+    RefreshTray();
 }

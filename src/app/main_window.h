@@ -6,12 +6,15 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "app/main_window_page.h"
 #include "app/main_window_rules.h"
 #include "app/main_window_view.h"
 #include "app/program_model.h"
 #include "app/status_report_queue.h"
+#include "app/tray_status.h"
 #include "device/status_monitor.h"
 #include "device/status_transitions.h"
 
@@ -50,6 +53,10 @@ public:
     // One report, applied on the UI thread (also what OnReportsWaiting does for each).
     void ApplyReport(const report::StatusReport& report);
 
+    // The pointer page sent the DPI table (which sets the mouse's level) or read the mouse's
+    // stage: the mouse now uses `level`, and its DPI may have changed.
+    void OnMouseDpiLevel(int level);
+
     // The pickers' choices.
     void SwitchProfile(int index);
     void ApplyLanguage(int language);
@@ -79,6 +86,9 @@ private:
     void ClosePages();
     void SetConnectionImage();
     void SetStatusText(const std::wstring& text);
+    // The tray icon's tip follows what the mouse and the program now say; a low reading may raise
+    // the notice.
+    void RefreshTray();
 
     ProgramModel& model_;
     MainWindowView& view_;
@@ -87,4 +97,8 @@ private:
     StatusReportQueue reports_;
     std::unique_ptr<StatusMonitor> monitor_;
     bool startUpFinished_ = false;
+    std::optional<int> mouseDpiLevel_;  // the level the mouse uses, once it told or was told
+    bool trayAdded_ = false;            // the tray icon has been added (FinishStartUp)
+    std::wstring trayTip_;              // what the tip says now
+    tray_status::LowBatteryWatch batteryWatch_;
 };

@@ -37,6 +37,13 @@ public:
     // The whole window is repainted now; its background follows MainWindow::CurrentBackground.
     virtual void Redraw() = 0;
 
+    // ---- The tray icon, once added.
+    // The program's name, which the tip starts with.
+    virtual std::wstring ProgramTitle() const = 0;
+    virtual void SetTrayTip(const std::wstring& text) = 0;
+    // A balloon notice from the tray icon.
+    virtual void ShowBatteryNotice(const std::wstring& title, const std::wstring& text) = 0;
+
     // ---- The main window's own floating windows and actions.
     virtual void ShowProfilePicker() = 0;
     virtual void HideProfilePicker() = 0;

@@ -81,6 +81,7 @@ void VelmoraProgram::OnMainDialogCreated(HWND dialog) {
         dialog, *fonts_, model.profile, model.link, [&model] { model.store.SaveProfile(); },
         [&model] { return model.config.language; }});
     mainWindow_->RegisterPage(PageId::Pointer, *pointPage_);
+    pointPage_->Logic()->SetMouseDpiListener([this](int level) { mainWindow_->OnMouseDpiLevel(level); });
     macroPage_ = std::make_unique<MacroDlg>(MacroDlg::Services{
         dialog, *fonts_, model.config, model.words, model.macros,
         [&model] {

@@ -70,7 +70,8 @@ void ReadFirmwareVersionAndBattery(DeviceLink& link, DeviceReadings& readings) {
             break;
         case LinkState::ReceiverOffline:
         case LinkState::ReceiverOnline:
-            readings.batteryLevel = BatteryLevelFromPercent(battery[kReceiverPercentAt]);
+            readings.batteryPercent = battery[kReceiverPercentAt];
+            readings.batteryLevel = BatteryLevelFromPercent(*readings.batteryPercent);
             break;
         case LinkState::None:
             break;

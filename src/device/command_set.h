@@ -2,6 +2,7 @@
 // Every configuration command as its exact feature report, and the three reads with their
 // decoding. Pages call these with values from the profile; nothing else assembles bytes.
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "device/device_link.h"
@@ -11,6 +12,7 @@
 struct DeviceReadings {
     std::wstring firmwareVersion;  // FirmwareVersion: at most 9 characters
     int batteryLevel = 0;          // BatteryLevel: charge code (cable) or level 0..7 (receiver)
+    std::optional<int> batteryPercent;  // the percentage the receiver last reported, as it came
 };
 
 // The DPI level in use and the report-rate index, as the mouse reports them.

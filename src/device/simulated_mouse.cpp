@@ -6,6 +6,7 @@
 #include "device/command_set.h"
 #include "device/device_link.h"
 #include "device/feature_report.h"
+#include "device/status_transitions.h"
 
 namespace {
 
@@ -208,6 +209,23 @@ void SimulatedMouse::AddInterface(const HidInterfaceInfo& info, Unit unit) {
 void SimulatedMouse::DeliverInput(const std::vector<uint8_t>& report) {
     std::lock_guard<std::mutex> lock(mutex_);
     QueueLocked(mouse_.plugged ? Unit::Mouse : Unit::Receiver, report);
+}
+
+void SimulatedMouse::AnnounceStatus() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    std::vector<uint8_t> r(report::kStatusLength, 0);
+    r[0] = report::kStatusReportId;
+    r[1] = status_report::kStatusKind;  // byte 2 stays 0: the mouse is active
+    r[4] = static_cast<uint8_t>(charge_);
+    r[5] = static_cast<uint8_t>(battery_);
+    const DpiStageAndRate stage = DecodeDpiStageByte(stage_);
+    r[6] = static_cast<uint8_t>(stage.level);
+    r[7] = static_cast<uint8_t>(stage.rate);
+    if (mouse_.plugged) {
+        QueueLocked(Unit::Mouse, std::move(r));
+    } else if (linked_) {
+        QueueLocked(Unit::Receiver, std::move(r));
+    }
 }
 
 void SimulatedMouse::QueueLocked(Unit unit, std::vector<uint8_t> report) {

@@ -43,6 +43,10 @@ public:
     // An extra collection in the enumeration (another vendor, a look-alike path…), of `unit`.
     void AddInterface(const HidInterfaceInfo& info, Unit unit);
 
+    // The mouse tells its charge code, battery percentage and DPI stage in a status report, as it
+    // does on its own when they change: over the cable when plugged, else through the receiver
+    // while linked to it.
+    void AnnounceStatus();
     // Queues an input report (zero-filled to 21 bytes) on the device the program would be
     // listening to: the cable mouse when plugged, else the receiver.
     void DeliverInput(const std::vector<uint8_t>& report);

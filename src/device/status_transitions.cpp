@@ -19,9 +19,14 @@ constexpr size_t kLinkFirmwareAt = 8;
 
 bool ThroughReceiver(LinkState s) { return s == LinkState::ReceiverOffline || s == LinkState::ReceiverOnline; }
 
+void SetReceiverPercent(uint8_t percent, DeviceReadings& readings) {
+    readings.batteryPercent = percent;
+    readings.batteryLevel = BatteryLevelFromPercent(percent);
+}
+
 void ApplyStatus(const report::StatusReport& r, DeviceStatus& status, StatusOutcome& out) {
     if (status.link == LinkState::Direct) status.readings.batteryLevel = r[kChargeAt];
-    if (ThroughReceiver(status.link)) status.readings.batteryLevel = BatteryLevelFromPercent(r[kPercentAt]);
+    if (ThroughReceiver(status.link)) SetReceiverPercent(r[kPercentAt], status.readings);
 
     if (r[kLinkEventAt] == 1) {
         if (r[kEventAt] == 2 && status.link == LinkState::ReceiverOnline) {
@@ -44,7 +49,7 @@ void ApplyStatus(const report::StatusReport& r, DeviceStatus& status, StatusOutc
 void ApplyLink(const report::StatusReport& r, DeviceStatus& status, StatusOutcome& out) {
     if (r[kLinkedAt] == 0) {
         if (status.link != LinkState::ReceiverOffline) return;  // already online, or not the receiver
-        status.readings.batteryLevel = BatteryLevelFromPercent(r[kLinkPercentAt]);
+        SetReceiverPercent(r[kLinkPercentAt], status.readings);
         status.readings.firmwareVersion = DecodeFirmwareText(&r[kLinkFirmwareAt]);
         status.link = LinkState::ReceiverOnline;
         out.effects.push_back(StatusEffect::ShowDeviceOnline);

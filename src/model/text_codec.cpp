@@ -171,6 +171,19 @@ std::wstring CutToCharacters(const std::wstring& text, size_t count) {
     return text.substr(0, i);
 }
 
+std::wstring CutToUtf16Units(const std::wstring& text, size_t units) {
+    size_t i = 0, used = 0;
+    char32_t c;
+    while (i < text.size()) {
+        const size_t length = CodePointAt(text, i, c);
+        const size_t needs = c > 0xFFFF ? 2 : 1;
+        if (used + needs > units) break;
+        used += needs;
+        i += length;
+    }
+    return text.substr(0, i);
+}
+
 DecodedText DecodeTextFile(const std::string& bytes) {
     DecodedText result;
     const auto startsWith = [&](const char* bom, size_t n) { return bytes.compare(0, n, bom, n) == 0; };

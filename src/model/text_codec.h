@@ -16,6 +16,9 @@ std::string WideToUtf8(const std::wstring& text);
 // without splitting a surrogate pair.
 size_t CharacterCount(const std::wstring& text);
 std::wstring CutToCharacters(const std::wstring& text, size_t count);
+// The text cut to at most `units` UTF-16 code units, what a fixed-size Windows text field holds,
+// without splitting a surrogate pair.
+std::wstring CutToUtf16Units(const std::wstring& text, size_t units);
 
 // The leading decimal number of a text, as the C runtime's text-to-integer conversion reads it:
 // blanks skipped, an optional sign, then digits ("12x" -> 12, "abc" -> 0, "-1" -> -1); a value

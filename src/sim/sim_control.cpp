@@ -159,6 +159,8 @@ void SimControl::Apply(const SimSettings& s, bool first) {
         sim_.PlugReceiver(HasReceiver(s.devices));
     }
     if (first || s.linked != current_.linked) sim_.SetLinked(s.linked, !first);
+    // A real mouse tells a new battery level or charge state on its own.
+    if (!first && (s.battery != current_.battery || s.charge != current_.charge)) sim_.AnnounceStatus();
     current_ = s;
     if (devicesChanged && !first && onDevicesChanged_) onDevicesChanged_();
 }

@@ -3,7 +3,8 @@
 // the working folder:
 //   sim-mouse.ini   [Sim] devices = none|cable|receiver|both, linked, firmware, charge, battery,
 //                   stage (hex); read at start and watched. A change of `linked` makes the receiver
-//                   announce it; a change of `devices` is told to the program as a device change.
+//                   announce it; a change of `battery` or `charge` makes the mouse send its status
+//                   report; a change of `devices` is told to the program as a device change.
 //   sim-inbox.txt   one input report per line as hex bytes; each appended line is delivered once.
 //   sim-reports.log every feature report, one line each: "SET"/"GET", a space, the bytes in hex.
 #include <atomic>

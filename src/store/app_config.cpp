@@ -7,6 +7,7 @@
 namespace {
 
 const wchar_t kSection[] = L"Setting";
+const wchar_t kBatteryNoticeKey[] = L"batterynotice";
 
 // The keys in the order they are read and written.
 struct ConfigKey {
@@ -25,6 +26,7 @@ AppConfig ReadAppConfig(const std::wstring& programFolder) {
     const IniFile ini = IniFile::Load(ConfigPath(programFolder));
     AppConfig config;
     for (const ConfigKey& key : kKeys) config.*key.field = ini.GetInt(kSection, key.name);
+    config.batterynotice = ini.GetString(kSection, kBatteryNoticeKey) != L"0";
     return config;
 }
 

@@ -8,12 +8,16 @@ struct AppConfig {
     int close = 0;        // carried
     int autorun = 0;      // carried
     int currprofile = 0;  // 0..4, profile file number currprofile + 1
+    // The low-battery notice of the tray icon. Only "0" turns it off; a missing or unknown value
+    // leaves it on. Read only: the program never writes it, so the user's text stays as it is.
+    bool batterynotice = true;
 };
 
 constexpr int kLanguageChinese = 0;
 constexpr int kLanguageEnglish = 1;
 
-// Reads the five keys; a missing file or key leaves 0 (Chinese, the first profile).
+// Reads the five keys (a missing file or key leaves 0: Chinese, the first profile) and the notice
+// switch.
 AppConfig ReadAppConfig(const std::wstring& programFolder);
 // Writes the five keys in their order, creating the file when it is missing.
 bool WriteAppConfig(const std::wstring& programFolder, const AppConfig& config);

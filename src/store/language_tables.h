@@ -19,6 +19,7 @@ enum class LanguageSection {
     FireKeyDlg,        // fire-key choices 1..5 and the fire panel's title 6
     MouseDefault,      // factory function names of the seven buttons
     WarnDlg,           // kept; no window shows it
+    TrayIcon,          // the tray icon's tip and its low-battery notice
 };
 
 struct LanguageSectionInfo {
@@ -29,7 +30,7 @@ struct LanguageSectionInfo {
 };
 
 // The sections in the order they are loaded.
-constexpr int kLanguageSectionCount = 14;
+constexpr int kLanguageSectionCount = 15;
 extern const LanguageSectionInfo kLanguageSections[kLanguageSectionCount];
 const LanguageSectionInfo& SectionInfo(LanguageSection section);
 std::wstring LanguageKey(const LanguageSectionInfo& info, int word);

@@ -246,6 +246,10 @@ case "$SCENARIO" in
     e2e_check "the first lift-off choice is on again (pixels)" switch_shows restored on 11 129
     e2e_check "and every sensor (pixels)" \
       eval 'switch_shows restored on 11 210 && switch_shows restored on 85 210 && switch_shows restored on 161 210'
+    # The key page shows the restored buttons and key response (kept for a person to look at).
+    e2e_click $E2E_NAV_KEY
+    e2e_check "the key page opens" e2e_wait_diag '^IndexDlg: page opened 1002$'
+    e2e_screenshot key-page-restored
     ;;
 
   unlinked)

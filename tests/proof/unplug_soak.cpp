@@ -64,6 +64,9 @@ public:
     void Quit(int) override {}
     void StartTitleDrag() override {}
     void OpenWebSite() override {}
+    std::wstring ProgramTitle() const override { return L"Velmora_driver"; }
+    void SetTrayTip(const std::wstring&) override {}
+    void ShowBatteryNotice(const std::wstring&, const std::wstring&) override {}
     void Trace(const std::wstring&) override {}
 
     void WakeForReports() override {

@@ -52,4 +52,28 @@ TEST_F(AppConfigTest, CarriedValuesSurviveALanguageSwitch) {
     EXPECT_EQ(config.autorun, before.autorun);
 }
 
+TEST_F(AppConfigTest, TheBatteryNoticeIsOffOnlyForZeroAndItsTextIsNeverRewritten) {
+    struct Case {
+        const char* line;  // the key's line in [Setting], or nothing
+        bool on;
+    };
+    const Case cases[] = {{"", true},        {"batterynotice=1\n", true},   {"batterynotice=0\n", false},
+                          {"batterynotice= 0 \n", false}, {"batterynotice=off\n", true}, {"batterynotice=2\n", true},
+                          {"batterynotice=\n", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        const std::string text = std::string("[Setting]\nlanguage=1\n") + c.line;
+        dir.Write("config.ini", text);
+        config = {};
+        config.batterynotice = !c.on;
+        store.ReadConfig();
+        EXPECT_EQ(config.batterynotice, c.on);
+        // A switch of language or profile writes the five keys and leaves this one as the user wrote it.
+        config.language = 1;
+        store.WriteConfig();
+        EXPECT_NE(dir.Read("config.ini").find(std::string("\n") + c.line), std::string::npos);
+        EXPECT_EQ(dir.Read("config.ini").find("batterynotice") == std::string::npos, std::string(c.line).empty());
+    }
+}
+
 }  // namespace

@@ -79,6 +79,7 @@ TEST_F(CommandSetTest, FirmwareAndBatteryOnTheCable) {
     ReadFirmwareVersionAndBattery(link, readings);
     EXPECT_EQ(readings.firmwareVersion, L"V2.3.4");
     EXPECT_EQ(readings.batteryLevel, 2);
+    EXPECT_EQ(readings.batteryPercent, std::nullopt);  // the cable reports no percentage
     EXPECT_EQ(Log(), (std::vector<std::string>{"SET " + Padded("51 04", 21), "GET " + Padded("51 04", 21),
                                                "SET " + Padded("51 06", 21), "GET " + Padded("51 06", 21)}));
 }
@@ -104,6 +105,7 @@ TEST_P(ReceiverBattery, PercentBecomesLevel) {
     DeviceReadings readings;
     ReadFirmwareVersionAndBattery(link, readings);
     EXPECT_EQ(readings.batteryLevel, GetParam().level);
+    EXPECT_EQ(readings.batteryPercent, GetParam().percent);  // kept as it came, for the tray's tip
     EXPECT_EQ(BatteryLevelFromPercent(GetParam().percent), GetParam().level);
 }
 
@@ -148,7 +150,7 @@ TEST_F(CommandSetTest, StageIsNotDecodedWhileTheReceiverIsOffline) {
 TEST_F(CommandSetTest, FailedReadsDecodeZerosAndSendNothingWithoutAChannel) {
     Connect(LinkState::Direct);
     sim.PlugMouse(false);  // unplugged before the notification arrives
-    DeviceReadings readings{L"old", 5};
+    DeviceReadings readings{L"old", 5, std::nullopt};
     ReadFirmwareVersionAndBattery(link, readings);
     EXPECT_EQ(readings.firmwareVersion, L"");
     EXPECT_EQ(readings.batteryLevel, 0);

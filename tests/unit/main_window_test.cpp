@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <memory>
 #include <string>
 #include <vector>
@@ -50,9 +51,15 @@ public:
     void Quit(int code) override { Note("quit " + std::to_string(code)); }
     void StartTitleDrag() override { Note("drag"); }
     void OpenWebSite() override { Note("web site"); }
+    std::wstring ProgramTitle() const override { return L"Velmora_driver"; }
+    void SetTrayTip(const std::wstring& t) override { Note("tip " + WideToUtf8(t)); }
+    void ShowBatteryNotice(const std::wstring& title, const std::wstring& text) override {
+        Note("notice " + WideToUtf8(title) + " | " + WideToUtf8(text));
+    }
     void Trace(const std::wstring&) override {}
+    // Called on the monitor thread; the test reads it on its own.
     void WakeForReports() override { ++wakes; }
-    int wakes = 0;
+    std::atomic<int> wakes{0};
 
 private:
     void Note(const std::string& line) { log_.push_back(line); }
@@ -91,10 +98,13 @@ protected:
     void SetUp() override {
         folder.Write("config.ini", "[Setting]\nlanguage=1\ncurrprofile=0\n");
         folder.Write("lang/Lang_en.ini", "[IndexDlg]\nIDS_Index_word1=Reset\nIDS_Index_word2=\"FW \"\n"
-                                         "IDS_Index_word3=Mouse\n");
+                                         "IDS_Index_word3=Mouse\n[TrayIcon]\nIDS_Tray_word1=Wired\n"
+                                         "IDS_Tray_word2=Wireless\nIDS_Tray_word3=None\nIDS_Tray_word6=Low\n"
+                                         "IDS_Tray_word7=At %1\n");
         folder.Write("lang/Lang_zh.ini", "[IndexDlg]\nIDS_Index_word1=Chong\nIDS_Index_word2=\"GJ \"\n"
-                                         "IDS_Index_word3=Shubiao\n");
-        folder.Write("Profile_en/Profile2.ini", "[KeyFunc]\nkeyreply=7\n");
+                                         "IDS_Index_word3=Shubiao\n[TrayIcon]\nIDS_Tray_word1=Youxian\n");
+        folder.Write("Profile_en/Profile1.ini", "[DPI]\nDPI1Value=400\nDPI2Value=800\nDPI3Value=1600\n");
+        folder.Write("Profile_en/Profile2.ini", "[KeyFunc]\nkeyreply=7\n[DPI]\nDPI3Value=2400\n");
         model.store.ReadConfig();
         model.store.LoadLanguage();
         for (int i = 0; i < kPageCount; ++i) window.RegisterPage(static_cast<PageId>(i), *pages[i]);
@@ -228,7 +238,8 @@ TEST_F(MainWindowTest, StartUpRunsItsStepsInOrder) {
     EXPECT_TRUE(window.MonitorRunning());
     EXPECT_FALSE(Has("key: create"));
 
-    // After the first paint: every page created, shown and hidden, then the tray icon; once.
+    // After the first paint: every page created, shown and hidden, then the tray icon with its
+    // tip; once.
     log.clear();
     window.FinishStartUp();
     window.FinishStartUp();
@@ -236,7 +247,7 @@ TEST_F(MainWindowTest, StartUpRunsItsStepsInOrder) {
                         "macro: shown", "light: create", "light: shown", "system: create", "system: shown",
                         "key: created", "pointer: created", "macro: created", "light: created",
                         "system: created", "key: hidden", "pointer: hidden", "macro: hidden", "light: hidden",
-                        "system: hidden", "tray"}));
+                        "system: hidden", "tray", "tip Velmora_driver · Wired · Profile1"}));
 }
 
 TEST_F(MainWindowTest, ANavigationBeforeTheFirstPaintFinishesStartUpFirst) {
@@ -314,7 +325,7 @@ TEST_F(MainWindowTest, AProfileSwitchReloadsEveryPageAndSendsNothing) {
     log.clear();
     window.SwitchProfile(1);
     EXPECT_EQ(log, (Log{"profile picker hidden", "key: reload", "pointer: reload", "macro: reload", "light: reload",
-                        "system: reload", "profile caption Profile2"}));
+                        "system: reload", "profile caption Profile2", "tip Velmora_driver · Wired · Profile2"}));
     EXPECT_EQ(model.profile.keyreply, 7);
     EXPECT_NE(folder.Read("config.ini").find("currprofile=1"), std::string::npos);
     EXPECT_TRUE(sim.Reports().empty());
@@ -330,10 +341,60 @@ TEST_F(MainWindowTest, ALanguageSwitchRunsItsStepsOverEveryPage) {
                           "macro: floating hidden", "light: floating hidden", "language images 0",
                           "language caption 中文", "status GJ V1.0.0  Shubiao", "restore caption Chong", "devstatus0",
                           "key: language", "pointer: language", "macro: language", "light: language",
-                          "system: language", "redraw"};
+                          "system: language", "redraw", "tip Velmora_driver · Youxian · Profile1"};
     EXPECT_EQ(log, expected);
     EXPECT_NE(folder.Read("config.ini").find("language=0"), std::string::npos);
     EXPECT_TRUE(sim.Reports().empty());
+}
+
+TEST_F(MainWindowTest, TheTrayTipFollowsReportsDpiEditsSwitchesAndTheMouseLeaving) {
+    StartWith(LinkState::ReceiverOnline);
+    window.ApplyReport(Report("54 E2 00 00 00 50 02 01"));  // 80 %, level 3 in use
+    EXPECT_EQ(Of("tip"), Log{"tip Velmora_driver · Wireless · 80% · Profile1 · 1600 DPI"});
+    window.ApplyReport(Report("54 E2 00 00 00 50 02 01"));
+    EXPECT_EQ(Of("tip").size(), 1u);  // the same tip is not handed over again
+
+    // A DPI edit on the pointer page: the value of the level it made current.
+    log.clear();
+    model.profile.DPIValue[1] = 900;
+    window.OnMouseDpiLevel(1);
+    EXPECT_EQ(Of("tip"), Log{"tip Velmora_driver · Wireless · 80% · Profile1 · 900 DPI"});
+
+    // The mouse changes level with its own button; then another profile, whose level 2 differs.
+    log.clear();
+    window.ApplyReport(Report("54 E2 00 00 00 4B 02 01"));
+    window.SwitchProfile(1);
+    EXPECT_EQ(Of("tip"), (Log{"tip Velmora_driver · Wireless · 75% · Profile1 · 1600 DPI",
+                              "tip Velmora_driver · Wireless · 75% · Profile2 · 2400 DPI"}));
+
+    // The mouse leaves the receiver: nothing of it is told, and its level is asked for again.
+    log.clear();
+    window.ApplyReport(Report("54 E3 01"));
+    window.ApplyReport(Report("54 E3 00 00 00 50"));
+    EXPECT_EQ(Of("tip"), (Log{"tip Velmora_driver · None · Profile2", "tip Velmora_driver · Wireless · 80% · Profile2"}));
+    // Unplugged.
+    log.clear();
+    sim.PlugReceiver(false);
+    window.OnDeviceChange();
+    EXPECT_EQ(Of("tip"), Log{"tip Velmora_driver · None · Profile2"});
+    EXPECT_TRUE(sim.Reports().empty());  // the tip asks the mouse for nothing
+}
+
+TEST_F(MainWindowTest, TheLowBatteryNoticeComesOnceForAFallAndNotAtAllWhenSwitchedOff) {
+    StartWith(LinkState::ReceiverOnline);
+    for (const char* report : {"54 E2 00 00 00 50", "54 E2 00 00 00 0F", "54 E2 00 00 00 0E", "54 E2 00 00 00 0D"})
+        window.ApplyReport(Report(report));
+    window.OnMouseDpiLevel(2);  // the tip changes; nothing new about the battery
+    EXPECT_EQ(Of("notice"), Log{"notice Low | At 15%"});
+
+    // The same fall with the notice switched off in config.ini.
+    log.clear();
+    folder.Write("config.ini", "[Setting]\nlanguage=1\ncurrprofile=0\nbatterynotice=0\n");
+    window.ApplyReport(Report("54 E2 00 00 00 50"));
+    model.store.ReadConfig();
+    window.ApplyReport(Report("54 E2 00 00 00 0A"));
+    EXPECT_EQ(Of("notice"), Log{});
+    EXPECT_TRUE(Has("tip Velmora_driver · Wireless · 10% · Profile1 · 400 DPI"));
 }
 
 TEST_F(MainWindowTest, APressDragsInTheTitleStripOpensTheSiteOnTheLinkAndClosesPanels) {

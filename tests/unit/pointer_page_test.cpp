@@ -428,6 +428,40 @@ TEST_F(PointerPageTest, TheStageIsReadFromTheMouse) {
     EXPECT_EQ(page.SliderValue(), 16);
 }
 
+TEST_F(PointerPageTest, TheMouseLevelIsToldAfterEveryTableSentAndEveryStageRead) {
+    struct Heard {
+        int level;
+        int dpi;            // the level's value when told
+        size_t tablesSent;  // DPI tables in the log by then
+    };
+    std::vector<Heard> heard;
+    auto tables = [this] {
+        size_t n = 0;
+        for (const std::string& line : Log()) n += line.rfind("SET 51 40", 0) == 0;
+        return n;
+    };
+    page.SetMouseDpiListener([&](int level) { heard.push_back({level, profile.DPIValue[level], tables()}); });
+    sim.SetStage(0x03);
+    Open();
+    EXPECT_TRUE(heard.empty());  // building sends nothing and tells nothing
+
+    page.ReadDeviceDpiState();  // the mouse uses index 3
+    view.Type(3, L"5000");
+    page.OnCountChosen(2);      // the current level moves into range
+    page.ApplyFactoryDefaults();  // sends nothing itself: the mouse restores its own defaults
+    view.Type(2, L"2500");
+    page.OnResetDpiButton();
+    const std::vector<std::vector<int>> told = {  // level, its DPI, tables sent by then
+        {3, 3200, 0}, {3, 5000, 1}, {1, 800, 2}, {1, 800, 2}, {2, 2500, 3}, {1, 800, 4}};
+    ASSERT_EQ(heard.size(), told.size());
+    for (size_t i = 0; i < told.size(); ++i) {
+        EXPECT_EQ(heard[i].level, told[i][0]) << i;
+        EXPECT_EQ(heard[i].dpi, told[i][1]) << i;
+        EXPECT_EQ(heard[i].tablesSent, static_cast<size_t>(told[i][2])) << "told before its table went out: " << i;
+    }
+    EXPECT_EQ(tables(), 4u);
+}
+
 TEST_F(PointerPageTest, AnotherProfileIsShownWithoutSendingOrSaving) {
     Open();
     view.Focus(3);

@@ -101,12 +101,15 @@ TEST_P(ShippedLanguageTest, EveryDefaultProfileHoldsTheFullKeySetAndTheFactorySe
 INSTANTIATE_TEST_SUITE_P(Languages, ShippedLanguageTest, ::testing::Values(0, 1),
                          [](const auto& info) { return info.param == 0 ? "Chinese" : "English"; });
 
-TEST(ShippedConfigTest, StartsInChineseWithTheFirstProfile) {
+TEST(ShippedConfigTest, StartsInChineseWithTheFirstProfileAndTheBatteryNoticeOn) {
     const IniFile file = IniFile::Load(ConfigPath(DataFolder()));
     for (const wchar_t* key : {L"language", L"ui", L"close", L"autorun", L"currprofile"}) {
         EXPECT_TRUE(file.HasKey(L"Setting", key));
         EXPECT_EQ(file.GetString(L"Setting", key), L"0");
     }
+    // The low-battery notice is on, and the file says so where a user would look for the switch.
+    EXPECT_EQ(file.GetString(L"Setting", L"batterynotice"), L"1");
+    EXPECT_TRUE(ReadAppConfig(DataFolder()).batterynotice);
 }
 
 }  // namespace

@@ -60,6 +60,38 @@ TEST_F(SimControlTest, ReceiverSettingsAndALinkChangeAnnouncedByTheReceiver) {
     EXPECT_EQ(deviceChanges, 0);
 }
 
+TEST_F(SimControlTest, ANewBatteryOrChargeIsToldInAStatusReportWhileTheMouseIsReachable) {
+    uint8_t report[21];
+    // Through the linked receiver: the percentage, with the stage's level and rate.
+    StartWith("[Sim]\ndevices=receiver\nbattery=80\nstage=12\n");
+    ASSERT_TRUE(link.OpenDeviceLink());
+    folder.Write("sim-mouse.ini", "[Sim]\ndevices=receiver\nbattery=10\nstage=12\n");
+    control.Poll();
+    ASSERT_TRUE(link.ReadInputReport(report, sizeof report, 100));
+    EXPECT_EQ(HexOf({report, report + 21}), Padded("54 E2 00 00 01 0A 02 01", 21));
+    control.Poll();  // unchanged: nothing more
+    EXPECT_FALSE(link.ReadInputReport(report, sizeof report, 10));
+
+    // A receiver without its mouse has nothing to tell.
+    folder.Write("sim-mouse.ini", "[Sim]\ndevices=receiver\nlinked=0\nbattery=10\n");
+    control.Poll();
+    ASSERT_TRUE(link.ReadInputReport(report, sizeof report, 100));
+    EXPECT_EQ(HexOf({report, report + 3}), "54 E3 01");  // the link report only
+    folder.Write("sim-mouse.ini", "[Sim]\ndevices=receiver\nlinked=0\nbattery=30\n");
+    control.Poll();
+    EXPECT_FALSE(link.ReadInputReport(report, sizeof report, 10));
+}
+
+TEST_F(SimControlTest, ANewChargeOnTheCableIsToldByTheMouse) {
+    uint8_t report[21];
+    StartWith("[Sim]\ndevices=cable\ncharge=1\n");
+    ASSERT_TRUE(link.OpenDeviceLink());
+    folder.Write("sim-mouse.ini", "[Sim]\ndevices=cable\ncharge=2\n");
+    control.Poll();
+    ASSERT_TRUE(link.ReadInputReport(report, sizeof report, 100));
+    EXPECT_EQ(HexOf({report, report + 6}), "54 E2 00 00 02 50");
+}
+
 TEST_F(SimControlTest, ADevicesChangeIsToldAsADeviceChange) {
     StartWith("[Sim]\ndevices=cable\n");
     folder.Write("sim-mouse.ini", "[Sim]\ndevices=none\n");

@@ -68,6 +68,14 @@ TEST(TextCodecTest, CuttingKeepsWholeCharacters) {
     EXPECT_EQ(CutToCharacters(text, 99), text);
 }
 
+TEST(TextCodecTest, CuttingToUtf16UnitsCountsAPairAsTwoOnEveryPlatform) {
+    const std::wstring text = L"ab\U0001F5B1cd";
+    EXPECT_EQ(CutToUtf16Units(text, 4), L"ab\U0001F5B1");
+    EXPECT_EQ(CutToUtf16Units(text, 3), L"ab");  // half a pair is never kept
+    EXPECT_EQ(CutToUtf16Units(text, 5), L"ab\U0001F5B1c");
+    EXPECT_EQ(CutToUtf16Units(text, 99), text);
+}
+
 TEST(TextCodecTest, LeadingIntReadsLikeTheRuntimeConversion) {
     const std::pair<std::wstring, int> cases[] = {
         {L"", 0},          {L"abc", 0},       {L"12x", 12},         {L"-1", -1},

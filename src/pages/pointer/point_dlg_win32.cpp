@@ -47,12 +47,6 @@ constexpr int kChoiceStyle = 6;
 
 HINSTANCE Instance() { return GetModuleHandleW(nullptr); }
 
-// Attaches a skinned button to a template control and gives it its images and placement.
-void MakeButton(CHTButton& button, HWND page, int id, HBITMAP normal, HBITMAP hover, const Placement& place) {
-    button.Attach(GetDlgItem(page, id));
-    ApplySkinPair(button, {normal, hover});
-    PlaceWindow(button.Window(), place);
-}
 
 void ReleaseImage(HBITMAP& image) {
     if (image) DeleteObject(image);
@@ -267,22 +261,22 @@ void PointDlg::BuildPage() {
     im.boxBrush = CreateSolidBrush(kBoxGrey);
 
     View& v = *view_;
-    MakeButton(v.resetDpi, page_, IDC_POINT_RESET_DPI, im.reset[0], im.reset[1], kResetDpiPlace);
-    MakeButton(v.resetRate, page_, IDC_POINT_RESET_RATE, im.reset[0], im.reset[1], kResetRatePlace);
+    MakeSkinButton(v.resetDpi, page_, IDC_POINT_RESET_DPI, {im.reset[0], im.reset[1]}, kResetDpiPlace);
+    MakeSkinButton(v.resetRate, page_, IDC_POINT_RESET_RATE, {im.reset[0], im.reset[1]}, kResetRatePlace);
     for (int k = 0; k < kDpiLevelCount; ++k) {
-        MakeButton(v.covers[k], page_, IDC_POINT_COVER_FIRST + k, im.cover, nullptr,
+        MakeSkinButton(v.covers[k], page_, IDC_POINT_COVER_FIRST + k, {im.cover, nullptr},
                    Placement{kMarkLeft, kRowTop[k], kCoverWidth, kRowHeight});
         ShowWindow(v.covers[k].Window(), SW_HIDE);
     }
     for (int i = 0; i < kReportRateCount; ++i)
-        MakeButton(v.rates[i], page_, IDC_POINT_RATE_FIRST + i, im.rate[0], nullptr,
+        MakeSkinButton(v.rates[i], page_, IDC_POINT_RATE_FIRST + i, {im.rate[0], nullptr},
                    Placement{kRatePlace[i].x, kRatePlace[i].y, kRateSize.cx, kRateSize.cy});
     for (int k = 0; k < kDpiLevelCount; ++k) {
-        MakeButton(v.marks[k], page_, IDC_POINT_MARK_FIRST + k, im.mark[k][0], nullptr,
+        MakeSkinButton(v.marks[k], page_, IDC_POINT_MARK_FIRST + k, {im.mark[k][0], nullptr},
                    Placement{kMarkLeft, kRowTop[k], kMarkWidth, kRowHeight});
         PlaceWindow(v.Box(k), {kBoxLeft, kRowTop[k], kBoxWidth, kRowHeight});
     }
-    MakeButton(v.count, page_, IDC_POINT_DPI_COUNT, im.count[0], im.count[1], kCountPlace);
+    MakeSkinButton(v.count, page_, IDC_POINT_DPI_COUNT, {im.count[0], im.count[1]}, kCountPlace);
 
     im.track = LoadSkinImage(skin::SkinPath(kFolder, L"SysMS_Thur00.bmp"));
     im.fill = LoadSkinImage(skin::SkinPath(kFolder, L"SysMS_Thur01.bmp"));
@@ -378,7 +372,7 @@ void PointDlg::BuildChoice() {
     for (int s = 0; s < 2; ++s) im.choiceButton[s] = LoadSkinImage(skin::SkinStatePath(kChoiceFolder, L"bt", s));
     for (int n = 0; n < kDpiLevelCount; ++n) {
         CHTButton& button = view_->choices[n];
-        MakeButton(button, choice_, IDC_DPINUM_FIRST + n, im.choiceButton[0], im.choiceButton[1],
+        MakeSkinButton(button, choice_, IDC_DPINUM_FIRST + n, {im.choiceButton[0], im.choiceButton[1]},
                    Placement{kChoiceButtonLeft, kChoiceButtonStep * n, kChoiceButtonSize.cx, kChoiceButtonSize.cy});
         button.SetCaption(std::to_wstring(n + 1).c_str(), kChoiceStyle, services_.fonts.Caption20);
     }

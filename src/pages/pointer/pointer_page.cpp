@@ -45,6 +45,7 @@ void PointerPage::Build() {
 void PointerPage::ReadDeviceDpiState() {
     const DpiStageAndRate state = ReadDpiStageAndRate(link_);
     ShowDeviceDpiState(state.level, state.rate);
+    if (mouseDpiListener_) mouseDpiListener_(state.level);
 }
 
 void PointerPage::SelectDpiLevel(int level) {
@@ -108,6 +109,8 @@ void PointerPage::ApplyFactoryDefaults() {
     MarkRateChoice(pointer_page::kDefaultRate);
     deviceRateIndex_ = pointer_page::kDefaultRate;
     restoring_ = false;
+    // The mouse is about to restore itself to the same defaults.
+    if (mouseDpiListener_) mouseDpiListener_(currentDpiLevel_);
 }
 
 void PointerPage::ReloadFromProfile() {
@@ -159,7 +162,7 @@ void PointerPage::OnResetDpiButton() {
     restoring_ = true;
     RestoreDpiDefaults();
     saveProfile_();
-    WriteDpiTable(link_, currentDpiLevel_, profile_.DPIValue, profile_.DPINum);
+    SendDpiTable();
     restoring_ = false;
 }
 
@@ -172,7 +175,7 @@ void PointerPage::OnCountButton() { view_.ShowLevelCountChoice(true); }
 
 void PointerPage::OnCountChosen(int count) {
     ApplyDpiNum(count);
-    WriteDpiTable(link_, currentDpiLevel_, profile_.DPIValue, profile_.DPINum);
+    SendDpiTable();
     saveProfile_();
     view_.ShowLevelCountChoice(false);
 }
@@ -195,9 +198,15 @@ bool PointerPage::OnSliderMoved(int x) {
     view_.SetValueBoxText(currentDpiLevel_, std::to_wstring(dpi));  // the box's own rule stores, sends, saves
     profile_.DPIValue[currentDpiLevel_] = dpi;
     saveProfile_();
-    WriteDpiTable(link_, currentDpiLevel_, profile_.DPIValue, profile_.DPINum);
+    SendDpiTable();
     view_.RepaintSlider();
     return true;
+}
+
+// The table also makes the current level the mouse's.
+void PointerPage::SendDpiTable() {
+    WriteDpiTable(link_, currentDpiLevel_, profile_.DPIValue, profile_.DPINum);
+    if (mouseDpiListener_) mouseDpiListener_(currentDpiLevel_);
 }
 
 int PointerPage::BoxValue(int level) {
@@ -205,7 +214,7 @@ int PointerPage::BoxValue(int level) {
 }
 
 void PointerPage::SendAndSave() {
-    WriteDpiTable(link_, currentDpiLevel_, profile_.DPIValue, profile_.DPINum);
+    SendDpiTable();
     saveProfile_();
 }
 

@@ -30,6 +30,11 @@ public:
     enum class BoxNotice { Changed, Other };
 
     PointerPage(PointerPageView& view, ProfileSettings& profile, DeviceLink& link, SaveProfileFn saveProfile);
+    // Told the level the mouse uses whenever the page learns or sets it: after each DPI table it
+    // sends (its values may have changed too), after reading the mouse's stage, and with the
+    // factory defaults.
+    using MouseDpiFn = std::function<void(int level)>;
+    void SetMouseDpiListener(MouseDpiFn listener) { mouseDpiListener_ = std::move(listener); }
 
     // First build of the page's controls from the profile; the dialog has created them.
     void Build();
@@ -74,6 +79,7 @@ public:
 
 private:
     int BoxValue(int level);
+    void SendDpiTable();
     void SendAndSave();
     void MarkRateChoice(int index);
     void ShowRateCaptions();
@@ -83,6 +89,7 @@ private:
     ProfileSettings& profile_;
     DeviceLink& link_;
     SaveProfileFn saveProfile_;
+    MouseDpiFn mouseDpiListener_;
 
     int currentDpiLevel_ = 0;
     int deviceRateIndex_ = 0;
