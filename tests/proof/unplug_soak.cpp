@@ -98,6 +98,10 @@ public:
         window_.Start();  // settings (none in the folder), discovery, the monitor
     }
 
+    // The receiver's answer to the start-up query must be taken before the first cycle: left in
+    // the queue, it would bring the first cycle's receiver online with the old firmware.
+    bool Begin() { return Expect(LinkState::ReceiverOnline) || Fail(0, "the receiver did not come online at start"); }
+
     bool Cycle(long n, bool withCable) {
         const std::string firmware = "S" + std::to_string(n % 100000000);
         sim.SetFirmware(firmware);
@@ -194,6 +198,7 @@ int main(int argc, char** argv) {
                             ("velmora-soak-" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
     fs::create_directories(folder);
     auto soak = std::make_unique<Soak>(folder);
+    if (!soak->Begin()) return 1;
     ProcessFigures before;
     for (long n = 1; n <= cycles; ++n) {
         if (!soak->Cycle(n, n % 10 == 0)) return 1;
