@@ -157,7 +157,8 @@ case "$SCENARIO" in
     sleep 1
     e2e_click $M_DELETE
     # The name file's store leaves a file alone when nothing in it changes.
-    e2e_check "the macro file was written again" test "$(stamp "$E2E_DIR/Profile_zh/macroInfo.json")" -gt "$before_info"
+    e2e_check "the macro file was written again" bash -c \
+      "for _ in \$(seq 50); do [[ \$(date -r '$E2E_DIR/Profile_zh/macroInfo.json' +%s%N) -gt $before_info ]] && exit 0; sleep 0.1; done; exit 1"
     e2e_check "both files keep their content" test "$(md5sum "$E2E_DIR"/Profile_zh/macro{Info.json,name.ini})" = "$sum"
 
     # A recording dropped by a click into the list before saving.
