@@ -71,8 +71,8 @@ void MainWindow::RunDiscovery() {
 
 void MainWindow::EnsureMonitorRunning() {
     if (!monitor_) {
-        monitor_ = std::make_unique<StatusMonitor>(model_.link, [this](const report::StatusReport& r) {
-            reports_.Push(r);
+        monitor_ = std::make_unique<StatusMonitor>(model_.link, [this](const report::StatusReport& r, uint64_t generation) {
+            reports_.Push(r, generation);
             view_.WakeForReports();
         });
     }
@@ -101,7 +101,13 @@ void MainWindow::OnDeviceChange() {
 }
 
 void MainWindow::OnReportsWaiting() {
-    for (const report::StatusReport& report : reports_.TakeAll()) ApplyReport(report);
+    for (const StatusReportQueue::Entry& entry : reports_.TakeAll()) {
+        // A report read from a channel that a device change has since replaced speaks of a
+        // device that is gone; applied now, an old link report could bring the mouse online
+        // with the old firmware and shadow the fresh one.
+        if (entry.channelGeneration != model_.link.ChannelGeneration()) continue;
+        ApplyReport(entry.report);
+    }
 }
 
 void MainWindow::ApplyReport(const report::StatusReport& report) {

@@ -3,6 +3,11 @@
 // table and runs the profile and language switches; each page only says what those mean for it.
 // A page registers once (MainWindow::RegisterPage) and is then driven through this interface.
 
+#include "ui/placement.h"
+
+// Where every settings page sits in the main window.
+constexpr Placement kPagePlacement{108, 54, 1091, 625};
+
 // The five settings pages, in the order the main window creates them.
 enum class PageId { Key, Pointer, Macro, Light, System };
 constexpr int kPageCount = 5;

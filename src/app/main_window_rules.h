@@ -11,8 +11,6 @@ namespace main_window {
 
 constexpr int kWidth = 1200;
 constexpr int kHeight = 728;
-// Page placement inside the main window: x, y, width, height.
-constexpr int kPageX = 108, kPageY = 54, kPageWidth = 1091, kPageHeight = 625;
 // The maker's site, opened by the link area under the logo.
 constexpr const wchar_t* kWebSite = L"https://www.velmora.example/";
 

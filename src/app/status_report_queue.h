@@ -1,7 +1,8 @@
 #pragma once
 // Reports travel from the status monitor's thread to the UI thread through this queue, whole and
-// by value; the window message that follows only says "look". Nothing that crosses a window
-// message can then point into memory.
+// by value, each with the generation of the channel it was read from; the window message that
+// follows only says "look". Nothing that crosses a window message can then point into memory.
+#include <cstdint>
 #include <deque>
 #include <mutex>
 #include <vector>
@@ -10,12 +11,17 @@
 
 class StatusReportQueue {
 public:
+    struct Entry {
+        report::StatusReport report;
+        uint64_t channelGeneration;
+    };
+
     // Monitor thread.
-    void Push(const report::StatusReport& report);
+    void Push(const report::StatusReport& report, uint64_t channelGeneration);
     // UI thread: every report waiting, oldest first.
-    std::vector<report::StatusReport> TakeAll();
+    std::vector<Entry> TakeAll();
 
 private:
     std::mutex mutex_;
-    std::deque<report::StatusReport> reports_;
+    std::deque<Entry> reports_;
 };

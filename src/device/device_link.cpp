@@ -97,6 +97,7 @@ void DeviceLink::ReplaceChannel(std::shared_ptr<HidChannel> channel, const std::
         std::lock_guard<std::mutex> lock(channelMutex_);
         channel_ = std::move(channel);  // the replaced one closes when its last user lets go
         channelPath_ = path;
+        ++generation_;
     }
     channelChanged_.notify_all();
 }
@@ -114,6 +115,16 @@ bool DeviceLink::GetFeature(uint8_t* report, size_t length) {
 std::shared_ptr<HidChannel> DeviceLink::CurrentChannel() const {
     std::lock_guard<std::mutex> lock(channelMutex_);
     return channel_;
+}
+
+std::pair<std::shared_ptr<HidChannel>, uint64_t> DeviceLink::CurrentChannelAndGeneration() const {
+    std::lock_guard<std::mutex> lock(channelMutex_);
+    return {channel_, generation_};
+}
+
+uint64_t DeviceLink::ChannelGeneration() const {
+    std::lock_guard<std::mutex> lock(channelMutex_);
+    return generation_;
 }
 
 std::shared_ptr<HidChannel> DeviceLink::WaitForNewChannel(const std::shared_ptr<HidChannel>& seen, int timeoutMs,

@@ -7,6 +7,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <utility>
 
 #include "device/hid_transport.h"
 
@@ -47,6 +48,10 @@ public:
     // For the status monitor's thread: the channel in use now (may be null). The channel object
     // stays alive while the caller holds it, even if a rescan replaces it.
     std::shared_ptr<HidChannel> CurrentChannel() const;
+    // The same with the channel's generation: a number that moves on with every replacement of
+    // the channel, so that a report read from a channel since replaced can be told apart.
+    std::pair<std::shared_ptr<HidChannel>, uint64_t> CurrentChannelAndGeneration() const;
+    uint64_t ChannelGeneration() const;
     // Blocks until a channel other than `seen` is current, `timeoutMs` passed, or `*stop` is true
     // (checked under the lock NotifyWaiters takes, so a stop set just before the wait is not missed).
     std::shared_ptr<HidChannel> WaitForNewChannel(const std::shared_ptr<HidChannel>& seen, int timeoutMs,
@@ -69,4 +74,5 @@ private:
     mutable std::condition_variable channelChanged_;
     std::shared_ptr<HidChannel> channel_;
     mutable unsigned wakeups_ = 0;
+    uint64_t generation_ = 0;
 };

@@ -40,11 +40,18 @@ std::vector<HidInterfaceInfo> ForeignCollections() {
 
 class SimulatedMouse::Channel : public HidChannel {
 public:
+    // Made with the sim's lock held (SimulatedMouse::Open).
     Channel(SimulatedMouse& sim, Unit unit, bool config, unsigned generation)
-        : sim_(sim), unit_(unit), config_(config), generation_(generation) {}
+        : sim_(sim), unit_(unit), config_(config), generation_(generation) {
+        if (config_) sim_.DeviceOf(unit_).listeners.push_back(&inbox_);
+    }
     ~Channel() override {
         std::lock_guard<std::mutex> lock(sim_.mutex_);
         --sim_.openChannels_;
+        if (config_) {
+            auto& listeners = sim_.DeviceOf(unit_).listeners;
+            listeners.erase(std::remove(listeners.begin(), listeners.end(), &inbox_), listeners.end());
+        }
     }
 
     bool SetFeature(const uint8_t* report, size_t length) override {
@@ -67,13 +74,12 @@ public:
             --sim_.failingReads_;
             return InputRead::Failed;
         }
-        Device& device = sim_.DeviceOf(unit_);
-        auto ready = [&] { return !UsableLocked() || !device.inbox.empty(); };
+        auto ready = [&] { return !UsableLocked() || !inbox_.empty(); };
         sim_.inputArrived_.wait_for(lock, std::chrono::milliseconds(timeoutMs), ready);
         if (!UsableLocked()) return InputRead::Failed;
-        if (!config_ || device.inbox.empty()) return InputRead::Nothing;
-        std::vector<uint8_t> next = std::move(device.inbox.front());
-        device.inbox.pop_front();
+        if (!config_ || inbox_.empty()) return InputRead::Nothing;
+        std::vector<uint8_t> next = std::move(inbox_.front());
+        inbox_.pop_front();
         std::fill(report, report + length, 0);
         std::copy_n(next.begin(), std::min(length, next.size()), report);
         return InputRead::Report;
@@ -94,6 +100,7 @@ private:
     Unit unit_;
     bool config_;
     unsigned generation_;
+    Inbox inbox_;  // this handle's own input buffer, as each open HID handle has
 };
 
 SimulatedMouse::SimulatedMouse() { mouse_.plugged = true; }
@@ -156,7 +163,6 @@ std::unique_ptr<HidChannel> SimulatedMouse::Open(const std::wstring& path) {
 void SimulatedMouse::PlugMouse(bool plugged) {
     std::lock_guard<std::mutex> lock(mutex_);
     if (mouse_.plugged && !plugged) ++mouse_.generation;
-    if (!plugged) mouse_.inbox.clear();
     mouse_.plugged = plugged;
     inputArrived_.notify_all();
 }
@@ -164,7 +170,6 @@ void SimulatedMouse::PlugMouse(bool plugged) {
 void SimulatedMouse::PlugReceiver(bool plugged) {
     std::lock_guard<std::mutex> lock(mutex_);
     if (receiver_.plugged && !plugged) ++receiver_.generation;
-    if (!plugged) receiver_.inbox.clear();
     receiver_.plugged = plugged;
     inputArrived_.notify_all();
 }
@@ -232,7 +237,7 @@ void SimulatedMouse::QueueLocked(Unit unit, std::vector<uint8_t> report) {
     Device& device = DeviceOf(unit);
     if (!device.plugged) return;
     report.resize(std::max(report.size(), report::kStatusLength), 0);
-    device.inbox.push_back(std::move(report));
+    for (Inbox* inbox : device.listeners) inbox->push_back(report);
     inputArrived_.notify_all();
 }
 

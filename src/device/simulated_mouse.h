@@ -47,8 +47,8 @@ public:
     // does on its own when they change: over the cable when plugged, else through the receiver
     // while linked to it.
     void AnnounceStatus();
-    // Queues an input report (zero-filled to 21 bytes) on the device the program would be
-    // listening to: the cable mouse when plugged, else the receiver.
+    // Queues an input report (zero-filled to 21 bytes) on every open handle of the device the
+    // program would be listening to: the cable mouse when plugged, else the receiver.
     void DeliverInput(const std::vector<uint8_t>& report);
 
     // The next `count` input reads fail at once, as on a fault on the line; the device stays where
@@ -73,10 +73,13 @@ private:
         HidInterfaceInfo info;
         Unit unit;
     };
+    using Inbox = std::deque<std::vector<uint8_t>>;
     struct Device {
         bool plugged = false;
         unsigned generation = 0;  // bumped on unplug: handles from before stop working
-        std::deque<std::vector<uint8_t>> inbox;
+        // The input buffers of the open configuration handles: an input report reaches every
+        // one of them, and none opened after it.
+        std::vector<Inbox*> listeners;
     };
 
     Device& DeviceOf(Unit unit);

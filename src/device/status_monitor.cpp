@@ -32,7 +32,7 @@ void StatusMonitor::Stop() {
 void StatusMonitor::Run() {
     int backOffMs = 0;  // 0 while reads succeed or time out
     while (!stop_) {
-        std::shared_ptr<HidChannel> channel = link_.CurrentChannel();
+        const auto [channel, generation] = link_.CurrentChannelAndGeneration();
         if (!channel) {
             backOffMs = 0;
             link_.WaitForNewChannel(channel, kNoChannelWaitMs, &stop_);
@@ -54,6 +54,6 @@ void StatusMonitor::Run() {
         }
         backOffMs = 0;
         if (read == InputRead::Nothing || buffer[0] != report::kStatusReportId) continue;
-        deliver_(buffer);
+        deliver_(buffer, generation);
     }
 }

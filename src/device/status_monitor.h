@@ -1,6 +1,7 @@
 #pragma once
 // The thread that listens to the reports the mouse or receiver sends on their own. It owns no
-// state: every whole report is handed to `deliver`, which posts it to the UI thread.
+// state: every whole report is handed to `deliver` with the generation of the channel it came
+// from (DeviceLink::ChannelGeneration), and `deliver` posts it to the UI thread.
 #include <atomic>
 #include <functional>
 #include <thread>
@@ -10,7 +11,7 @@
 
 class StatusMonitor {
 public:
-    using Deliver = std::function<void(const report::StatusReport&)>;
+    using Deliver = std::function<void(const report::StatusReport&, uint64_t channelGeneration)>;
 
     StatusMonitor(DeviceLink& link, Deliver deliver) : link_(link), deliver_(std::move(deliver)) {}
     ~StatusMonitor() { Stop(); }

@@ -1,5 +1,6 @@
 #include "ui/child_dialog_win32.h"
 
+#include "ui/place_window_win32.h"
 #include "ui/skin_background_win32.h"
 
 ChildDialog::~ChildDialog() {
@@ -23,12 +24,7 @@ void ChildDialog::SetBackground(HBITMAP image) {
 }
 
 void ChildDialog::Show(bool shown, const Placement& place) {
-    if (!hwnd_) return;
-    if (!shown) {
-        ShowWindow(hwnd_, SW_HIDE);
-        return;
-    }
-    SetWindowPos(hwnd_, HWND_TOP, place.x, place.y, place.width, place.height, SWP_SHOWWINDOW);
+    ShowPlaced(hwnd_, shown, place);
 }
 
 INT_PTR CALLBACK ChildDialog::Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {

@@ -318,6 +318,27 @@ TEST_F(MainWindowTest, StatusReportsReachTheWindowThroughTheQueue) {
     EXPECT_FALSE(Has("light: hidden"));
 }
 
+TEST_F(MainWindowTest, AReportFromAReplacedChannelIsNotApplied) {
+    // A link report waits in the queue when the receiver is pulled and plugged back in: it speaks
+    // of the device before the change, and must not bring the new one online with its firmware.
+    StartWith(LinkState::ReceiverOffline);
+    sim.DeliverInput(BytesOf("54 E3 00 00 00 5A 00 00 4F 4C 44"));  // firmware "OLD"
+    for (int i = 0; i < 2000 && view.wakes == 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ASSERT_GT(view.wakes, 0);
+    sim.PlugReceiver(false);
+    window.OnDeviceChange();
+    sim.SetFirmware("NEW");
+    sim.SetLinked(true, false);
+    sim.PlugReceiver(true);
+    window.OnDeviceChange();  // asks the new channel for the link; it answers with "NEW"
+    for (int i = 0; i < 2000 && model.link.State() != LinkState::ReceiverOnline; ++i) {
+        window.OnReportsWaiting();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_EQ(model.link.State(), LinkState::ReceiverOnline);
+    EXPECT_EQ(model.readings.firmwareVersion, L"NEW");
+}
+
 TEST_F(MainWindowTest, AProfileSwitchReloadsEveryPageAndSendsNothing) {
     StartWith(LinkState::Direct);
     window.OnCommand(IDC_INDEX_PROFILE);

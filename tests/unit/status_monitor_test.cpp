@@ -36,7 +36,7 @@ private:
 class StatusMonitorTest : public SimMouseTest {
 protected:
     Received received;
-    StatusMonitor monitor{link, [this](const report::StatusReport& r) { received.Add(r); }};
+    StatusMonitor monitor{link, [this](const report::StatusReport& r, uint64_t) { received.Add(r); }};
 };
 
 TEST_F(StatusMonitorTest, DeliversOurReportsWholeAndInOrderAndSkipsOthers) {

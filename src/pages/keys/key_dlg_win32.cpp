@@ -17,7 +17,6 @@ namespace {
 const wchar_t kFolder[] = L"key";
 
 // Placements in pixels, as the skin is laid out.
-constexpr Placement kPagePlace{108, 54, 1091, 625};  // in the main window
 constexpr int kFunctionLeft = 19, kFunctionTop = 118, kFunctionStep = 28;
 constexpr SIZE kFunctionSize{181, 26};
 // Around the picture of the mouse, by key index.
@@ -68,17 +67,13 @@ void KeyDlg::Create() {
     if (page_) return;
     CreateDialogParamW(Instance(), MAKEINTRESOURCEW(IDD_KEY), services_.mainDialog, &KeyDlg::PageProc,
                        reinterpret_cast<LPARAM>(this));
-    PlaceWindow(page_, kPagePlace, false);
+    PlaceWindow(page_, kPagePlacement, false);
 }
 
 void KeyDlg::Show(bool shown) {
     if (!page_) Create();
     if (!page_) return;
-    if (!shown) {
-        ShowWindow(page_, SW_HIDE);
-        return;
-    }
-    SetWindowPos(page_, HWND_TOP, kPagePlace.x, kPagePlace.y, kPagePlace.width, kPagePlace.height, SWP_SHOWWINDOW);
+    ShowPlaced(page_, shown, kPagePlacement);
 }
 
 void KeyDlg::ApplyLanguage() {

@@ -14,7 +14,6 @@ namespace {
 const wchar_t kFolder[] = L"macro";
 
 // Placements in pixels, as the skin is laid out.
-constexpr Placement kPagePlace{108, 54, 1091, 625};  // in the main window
 constexpr POINT kNewMacroOffset{350, 250};           // the new-macro dialog, from the page's corner
 constexpr Placement kMacroListPlace{24, 132, 111, 200};
 constexpr Placement kEventListPlace{195, 132, 111, 200};
@@ -84,17 +83,13 @@ void MacroDlg::Create() {
     if (page_) return;
     CreateDialogParamW(Instance(), MAKEINTRESOURCEW(IDD_MACRO), services_.mainDialog, &MacroDlg::PageProc,
                        reinterpret_cast<LPARAM>(this));
-    PlaceWindow(page_, kPagePlace, false);
+    PlaceWindow(page_, kPagePlacement, false);
 }
 
 void MacroDlg::Show(bool shown) {
     if (!page_) Create();
     if (!page_) return;
-    if (!shown) {
-        ShowWindow(page_, SW_HIDE);
-        return;
-    }
-    SetWindowPos(page_, HWND_TOP, kPagePlace.x, kPagePlace.y, kPagePlace.width, kPagePlace.height, SWP_SHOWWINDOW);
+    ShowPlaced(page_, shown, kPagePlacement);
 }
 
 void MacroDlg::ApplyLanguage() {

@@ -23,7 +23,6 @@ const wchar_t kChoiceFolder[] = L"dpinumchoice";
 
 // Placements are left, top, width, height in pixels, as the skin is laid out; the one RECT holds
 // edges.
-constexpr Placement kPagePlace{108, 54, 1091, 625};  // in the main dialog
 constexpr int kRowTop[kDpiLevelCount] = {135, 155, 175, 195, 215};
 constexpr int kRowHeight = 16;
 constexpr int kMarkLeft = 12, kMarkWidth = 8;
@@ -200,8 +199,7 @@ void PointDlg::OnOpened() {
 void PointDlg::ShowPointPage() {
     Create();
     if (!page_) return;
-    ShowWindow(page_, SW_SHOW);
-    PlaceWindow(page_, kPagePlace);
+    ShowPlaced(page_, true, kPagePlacement);
     logic_->OnShown();
 }
 

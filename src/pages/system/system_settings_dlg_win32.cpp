@@ -16,7 +16,6 @@ const wchar_t kFolder[] = L"syset";
 
 // Placements are left, top, width, height in pixels, as the skin is laid out; the one RECT holds
 // edges.
-constexpr Placement kPagePlace{108, 54, 1091, 625};  // in the main window
 
 struct SwitchControl {
     PageSwitch which;
@@ -162,8 +161,7 @@ void SystemSettingsDlg::Show(bool shown) {
     }
     Create();
     if (!page_) return;
-    ShowWindow(page_, SW_SHOW);
-    PlaceWindow(page_, kPagePlace);
+    ShowPlaced(page_, true, kPagePlacement);
 }
 
 void SystemSettingsDlg::ApplyLanguage() {
