@@ -28,3 +28,21 @@ endif()
 add_test(NAME proof_kill_saves_short COMMAND kill_saves_proof ${VELMORA_PROOF_KILLS})
 add_test(NAME proof_unplug_soak_short COMMAND unplug_soak_proof ${VELMORA_PROOF_CYCLES})
 set_tests_properties(proof_kill_saves_short proof_unplug_soak_short PROPERTIES TIMEOUT 300)
+
+# The language switch, many times over in the running program, under Wine: GDI objects and private
+# memory stay flat. It runs from a copy of the product folder (the program reads its files there).
+if(WIN32)
+  set(VELMORA_PROOF_SWITCHES 20)
+  add_executable(language_switch_soak_proof
+    ${CMAKE_SOURCE_DIR}/tests/proof/language_switch_soak_win32.cpp
+    ${CMAKE_SOURCE_DIR}/tests/proof/process_figures_win32.cpp
+    ${VELMORA_RC})
+  add_dependencies(language_switch_soak_proof velmora_icons)
+  target_include_directories(language_switch_soak_proof PRIVATE
+    ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/tests ${CMAKE_SOURCE_DIR}/src/app/resources ${VELMORA_ICON_DIR})
+  target_link_libraries(language_switch_soak_proof PRIVATE velmora_win32 psapi ntdll)
+  add_test(NAME proof_language_switch_short
+           COMMAND bash ${CMAKE_SOURCE_DIR}/tests/proof/language_switch_soak.sh
+                   $<TARGET_FILE:language_switch_soak_proof> ${VELMORA_DIST_DIR} ${VELMORA_PROOF_SWITCHES})
+  set_tests_properties(proof_language_switch_short PROPERTIES RUN_SERIAL TRUE TIMEOUT 300)
+endif()

@@ -30,6 +30,16 @@ wine_session_start() {
     wineserver -w
     touch "$WINEPREFIX/.velmora-ready"
   fi
+  # On our own Xvfb there is no window manager. Wine, left to expect one, waits about 2 s for it
+  # at each hide of a managed window (a pop-up picked from, a dialog ended). A display of the
+  # user's keeps its window manager.
+  local managed=Y
+  [[ -n "$WINE_SESSION_XVFB_PID" ]] && managed=N
+  if [[ "$(cat "$WINEPREFIX/.velmora-managed" 2>/dev/null)" != "$managed" ]]; then
+    wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d "$managed" /f </dev/null >/dev/null 2>&1
+    wineserver -w
+    echo "$managed" > "$WINEPREFIX/.velmora-managed"
+  fi
   wineserver -w
   wineserver -p
   # Wine's background services must not inherit a test runner's output pipe.

@@ -1,6 +1,7 @@
 #include "app/index_dlg_win32.h"
 
 #include <cstdio>
+#include <utility>
 
 #include "app/pickers_win32.h"
 #include "app/resource_ids.h"
@@ -33,16 +34,19 @@ constexpr int kRestoreStyle = 1;
 constexpr int kProfileStyle = 5;
 constexpr int kLanguageStyle = 8;
 
-// A button with a normal/hover image pair ("<stem>0.bmp", "<stem>1.bmp") or one fixed image.
+// A button with a normal/hover image pair ("<stem>0.bmp", "<stem>1.bmp") or one fixed image,
+// which is also its hover image when `fixedHovers`.
 struct ButtonSkin {
     int id;
     const wchar_t* stem;
     const wchar_t* fixed;
     Placement place;
+    bool fixedHovers = false;
 };
 
 const ButtonSkin kButtons[] = {
     {IDC_INDEX_LANGUAGE, L"languagebt", nullptr, {900, 15, 85, 26}},
+    // No hover look: over a hover image a caption turns dark grey, unreadable on the dark strip.
     {IDC_INDEX_STATUS, nullptr, L"fwversionbt.bmp", {500, 691, 350, 20}},
     {IDC_INDEX_RESTORE, L"default", nullptr, {1107, 691, 70, 20}},
     {IDC_INDEX_MINIMIZE, L"minbt", nullptr, {1124, 14, 21, 21}},
@@ -52,7 +56,7 @@ const ButtonSkin kButtons[] = {
     {IDC_INDEX_NAV_MACRO, L"menu_macro", nullptr, {28, 201, 59, 59}},
     {IDC_INDEX_NAV_LIGHT, L"menu_color", nullptr, {28, 261, 59, 59}},
     {IDC_INDEX_NAV_SYSSET, L"menu_sysset", nullptr, {28, 261, 59, 59}},
-    {IDC_INDEX_PROFILE, nullptr, L"profilebt.bmp", {27, 689, 115, 26}},
+    {IDC_INDEX_PROFILE, nullptr, L"profilebt.bmp", {27, 689, 115, 26}, true},
 };
 constexpr Placement kBatteryPlace = {27, 16, 55, 25};
 constexpr Placement kConnectionPlace = {103, 15, 85, 26};
@@ -161,9 +165,17 @@ void IndexDlg::LoadImages(int language) {
 }
 
 void IndexDlg::LoadLanguageImages(int language) {
+    // An old image goes only once nothing shows it: the connection button moves to the new
+    // language's image of the same kind first. A missing new image keeps the old one.
+    CHTButton* connection = Button(IDC_INDEX_DEVSTATUS);
     for (int i = 0; i < 3; ++i) {
-        if (auto path = skin::LanguageSkinPath(language, L"devstatus" + std::to_wstring(i) + L".bmp"))
-            devstatus_[i] = LoadSkinImage(*path);
+        auto path = skin::LanguageSkinPath(language, L"devstatus" + std::to_wstring(i) + L".bmp");
+        HBITMAP fresh = path ? LoadSkinImage(*path) : nullptr;
+        if (!fresh) continue;
+        HBITMAP old = std::exchange(devstatus_[i], fresh);
+        if (!old) continue;
+        if (connection && connection->Image() == old) connection->SetImage(fresh);
+        DeleteObject(old);
     }
     noDeviceLanguage_ = language;
     if (noDeviceBackground_) DeleteObject(noDeviceBackground_);
@@ -204,7 +216,7 @@ void IndexDlg::SetUpControls() {
             navImages_[skin.id] = {pair.normal, pair.hover};
         } else {
             HBITMAP image = LoadIndexImage(skin.fixed);
-            ApplySkinPair(*button, {image, image});
+            ApplySkinPair(*button, {image, skin.fixedHovers ? image : nullptr});
         }
         PlaceWindow(button->Window(), skin.place);
     }

@@ -26,6 +26,9 @@ AppConfig ReadAppConfig(const std::wstring& programFolder) {
     const IniFile ini = IniFile::Load(ConfigPath(programFolder));
     AppConfig config;
     for (const ConfigKey& key : kKeys) config.*key.field = ini.GetInt(kSection, key.name);
+    // Only the five profiles exist; any other number, written by hand or by another tool, is
+    // the first profile, so no file outside the profile folders is ever read or written.
+    if (config.currprofile < 0 || config.currprofile >= kProfileCount) config.currprofile = 0;
     config.batterynotice = ini.GetString(kSection, kBatteryNoticeKey) != L"0";
     return config;
 }

@@ -13,11 +13,12 @@ struct AppConfig {
     bool batterynotice = true;
 };
 
+constexpr int kProfileCount = 5;  // Profile1..Profile5 of each language; the fifth shows as "Standard"
 constexpr int kLanguageChinese = 0;
 constexpr int kLanguageEnglish = 1;
 
 // Reads the five keys (a missing file or key leaves 0: Chinese, the first profile) and the notice
-// switch.
+// switch. A currprofile outside 0..4 reads as 0.
 AppConfig ReadAppConfig(const std::wstring& programFolder);
 // Writes the five keys in their order, creating the file when it is missing.
 bool WriteAppConfig(const std::wstring& programFolder, const AppConfig& config);

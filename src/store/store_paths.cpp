@@ -1,5 +1,6 @@
 #include "store/store_paths.h"
 
+#include "store/app_config.h"
 #include "store/store_file.h"
 
 namespace {
@@ -30,6 +31,7 @@ std::wstring LanguageFilePath(const std::wstring& programFolder, int language) {
 }
 
 std::wstring ProfilePath(const std::wstring& programFolder, int language, int currprofile) {
+    if (currprofile < 0 || currprofile >= kProfileCount) return {};
     return InProfileFolder(programFolder, language, L"Profile" + std::to_wstring(static_cast<long long>(currprofile) + 1) + L".ini");
 }
 

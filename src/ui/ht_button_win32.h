@@ -35,6 +35,7 @@ public:
     int TextStyle = 0;
 
     HWND Window() const { return window_; }
+    HBITMAP Image() const { return normalImage_; }
     const wchar_t* Caption() const { return caption_; }
     bool IsHot() const { return hot_ != FALSE; }
     bool InImageMode() const { return imageMode_ != FALSE; }

@@ -39,9 +39,9 @@ case "$SCENARIO" in
     e2e_check "minimise works" e2e_wait_diag '^IndexDlg: minimised$'
     e2e_tray_click 1 2
     e2e_check "a double click on the tray icon brings the window back" e2e_wait_diag '^IndexDlg: restored$'
-    # The tray menu opens at the pointer; its one item, "Exit", is chosen from the keyboard.
+    # The tray menu opens at the pointer, its one item "Exit" just below and right of it.
     e2e_tray_click 3
-    xdotool key Down Return
+    xdotool mousemove_relative 20 10 click 1
     e2e_check "the tray menu's Exit ends the program" e2e_wait_exit 15
     e2e_check "with exit code 0" test "${E2E_EXIT:-1}" -eq 0
     ;;
@@ -60,6 +60,12 @@ case "$SCENARIO" in
     e2e_check "the tray icon is added" e2e_wait_diag '^IndexDlg: tray icon added$'
     e2e_check "the tray holds an icon" bash -c "xdotool search --name '^Wine System Tray$' >/dev/null"
     e2e_screenshot connected
+    # The status strip has no hover look: under the pointer its light text stays as it was.
+    xdotool mousemove --window "$E2E_WID" 675 701; sleep 0.3
+    e2e_screenshot status-under-pointer
+    light=$(e2e_light_pixels connected 500 691 350 20); hovered=$(e2e_light_pixels status-under-pointer 500 691 350 20)
+    e2e_check "the status text is light ($light pixels)" test "${light:-0}" -gt 100
+    e2e_check "and stays light under the pointer ($hovered pixels)" test "${hovered:-0}" -ge $(( ${light:-0} * 9 / 10 ))
     e2e_click $E2E_NAV_POINTER
     e2e_check "the pointer button opens its page" e2e_wait_diag '^IndexDlg: page opened 1003$'
     e2e_check "and asks the mouse for its DPI stage" e2e_wait_log '^GET 51 07'

@@ -35,6 +35,27 @@ TEST_F(AppConfigTest, LanguageOneAndProfileThreeUseTheFourthEnglishProfile) {
     EXPECT_EQ(ProfilePath(L"C:\\Velmora", 1, 3), JoinPath(L"C:\\Velmora", L"Profile_en/Profile4.ini"));
 }
 
+TEST_F(AppConfigTest, AProfileNumberOutsideTheFiveReadsAsTheFirstProfile) {
+    dir.Write("Profile_zh/Profile1.ini", "[DPI]\nDPINum=1\n");
+    dir.Write("Profile_zh/Profile5.ini", "[DPI]\nDPINum=5\n");
+    dir.Write("Profile_zh/Profile6.ini", "[DPI]\nDPINum=6\n");
+    dir.Write("Profile_zh/Profile0.ini", "[DPI]\nDPINum=7\n");
+    const struct {
+        const char* stored;
+        int currprofile;
+        int dpiNum;
+    } cases[] = {{"4", 4, 5}, {"5", 0, 1}, {"-1", 0, 1}, {"2147483647", 0, 1}};
+    for (const auto& c : cases) {
+        dir.Write("config.ini", std::string("[Setting]\nlanguage=0\ncurrprofile=") + c.stored + "\n");
+        store.ReadConfig();
+        store.LoadProfile();
+        EXPECT_EQ(config.currprofile, c.currprofile) << c.stored;
+        EXPECT_EQ(profile.DPINum, c.dpiNum) << c.stored;
+    }
+    EXPECT_EQ(ProfilePath(L"C:\\Velmora", 0, 5), L"");
+    EXPECT_EQ(ProfilePath(L"C:\\Velmora", 0, -1), L"");
+}
+
 TEST_F(AppConfigTest, CarriedValuesSurviveALanguageSwitch) {
     dir.Write("config.ini", "; mine\n[Setting]\nlanguage=0\nui=5\nclose=1\nautorun=1\ncurrprofile=2\n");
     dir.Write("Profile_en/Profile3.ini", "[DPI]\nDPINum=3\n");

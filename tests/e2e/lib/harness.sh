@@ -162,6 +162,13 @@ e2e_screenshot() {  # e2e_screenshot NAME
   echo "      screenshot $shot"
 }
 
+# How many pixels of a screenshot's rectangle are light (text drawn light on a dark skin):
+# e2e_light_pixels NAME X Y WIDTH HEIGHT.
+e2e_light_pixels() {
+  convert "$E2E_SHOTS/$E2E_NAME-$1.png" -crop "$4x$5+$2+$3" +repage -colorspace Gray -threshold 60% \
+    -format "%[fx:round(mean*w*h)]" info: 2>/dev/null
+}
+
 # The screen position of a window's top-left corner: "X Y".
 e2e_window_origin() {
   xwininfo -id "$1" 2>/dev/null | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF } END { print x, y }'
@@ -194,6 +201,10 @@ e2e_tray_window() { xdotool search --name '^Wine System Tray$' 2>/dev/null | hea
 e2e_tray_click() {  # e2e_tray_click BUTTON [REPEAT]
   local tray; tray=$(e2e_tray_window)
   [[ -n "$tray" ]] || return 1
-  xdotool mousemove --window "$tray" 10 10 click --repeat "${2:-1}" --delay 80 "$1"
+  # Without a window manager Wine draws the tray window's own caption above the icons: the
+  # first icon is near the bottom-left corner.
+  local HEIGHT; eval "$(xdotool getwindowgeometry --shell "$tray" | grep HEIGHT)"
+  xdotool mousemove --window "$tray" 10 $(( HEIGHT - 10 )); sleep 0.3
+  xdotool click --repeat "${2:-1}" --delay 80 "$1"
   sleep 0.6
 }
