@@ -108,7 +108,10 @@ void RedrawWindowNow(HWND window) {
 
 }  // namespace
 
-IndexDlg::IndexDlg(Services services) : services_(std::move(services)) {}
+IndexDlg::IndexDlg(Services services)
+    : services_(std::move(services)),
+      pageBackground_([] { return std::optional<std::wstring>(skin::SkinPath(kSkinFolder, L"backgroud1.bmp")); }),
+      noDeviceBackground_([this] { return skin::LanguageSkinPath(noDeviceLanguage_, L"backgroud2.bmp"); }) {}
 
 IndexDlg::~IndexDlg() {
     RemoveTrayIcon();
@@ -178,8 +181,7 @@ void IndexDlg::LoadLanguageImages(int language) {
         DeleteObject(old);
     }
     noDeviceLanguage_ = language;
-    if (noDeviceBackground_) DeleteObject(noDeviceBackground_);
-    noDeviceBackground_ = nullptr;
+    noDeviceBackground_.Forget();  // the next paint reads the new language's
 }
 
 HBITMAP IndexDlg::BackgroundImage(Background background) {
@@ -187,13 +189,9 @@ HBITMAP IndexDlg::BackgroundImage(Background background) {
         case Background::Main:
             return mainBackground_;
         case Background::Page:
-            if (!pageBackground_) pageBackground_ = LoadIndexImage(L"backgroud1.bmp");
-            return pageBackground_;
+            return pageBackground_.Get();
         case Background::NoDevice:
-            if (!noDeviceBackground_)
-                if (auto path = skin::LanguageSkinPath(noDeviceLanguage_, L"backgroud2.bmp"))
-                    noDeviceBackground_ = LoadSkinImage(*path);
-            return noDeviceBackground_;
+            return noDeviceBackground_.Get();
     }
     return nullptr;
 }

@@ -15,6 +15,7 @@
 #include "app/main_window.h"
 #include "app/main_window_view.h"
 #include "ui/ht_button_win32.h"
+#include "ui/lazy_skin_image_win32.h"
 #include "ui/ui_fonts_win32.h"
 
 class IndexDlg : public MainWindowView {
@@ -95,9 +96,8 @@ private:
     HWND dialog_ = nullptr;
     std::wstring title_;  // the window's title, also the tray tip's first word
     HBITMAP mainBackground_ = nullptr;  // its size is the source size of every background paint
-    HBITMAP pageBackground_ = nullptr;
-    HBITMAP noDeviceBackground_ = nullptr;
     int noDeviceLanguage_ = 0;
+    LazySkinImage pageBackground_, noDeviceBackground_;  // read when first painted
     HBITMAP devstatus_[3] = {};
     std::map<std::wstring, HBITMAP> batteryImages_;  // charge_status0/1, power0..7
     std::map<int, NavImages> navImages_;             // by command id

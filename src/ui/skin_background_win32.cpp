@@ -8,6 +8,13 @@ void StretchSkinImage(HDC target, HBITMAP image, SIZE sourceSize, const RECT& de
     if (!memory) return;
     if (image) {
         gdi::Selection chosen(memory.get(), image);
+        const int width = destination.right - destination.left, height = destination.bottom - destination.top;
+        if (width == sourceSize.cx && height == sourceSize.cy) {
+            // At its own size the image is copied as it is: a halftone pass would give the same
+            // pixels, at a cost.
+            BitBlt(target, destination.left, destination.top, width, height, memory.get(), 0, 0, SRCCOPY);
+            return;
+        }
         SetBkMode(target, TRANSPARENT);
         SetStretchBltMode(target, HALFTONE);
         SetBrushOrgEx(target, 0, 0, nullptr);

@@ -8,6 +8,7 @@
 
 #include "support/bmp_builder.h"
 #include "support/test_window_win32.h"
+#include "ui/lazy_skin_image_win32.h"
 #include "ui/skin_background_win32.h"
 #include "ui/skin_image_win32.h"
 
@@ -64,6 +65,36 @@ TEST_F(SkinFiles, AGoodImageLoadsAtItsOwnSizeWithItsPixels) {
         EXPECT_EQ(PixelOf(image, 5, 5), c.colour) << c.shape.bitCount;
         DeleteObject(image);
     }
+}
+
+TEST_F(SkinFiles, ALazyImageIsReadAtFirstUseAndAgainAfterItWasLetGo) {
+    const std::wstring red = Write(L"red.bmp", MakeBmp({30, 12, 24, 0, 40, 0, 0xFF0000}));
+    const std::wstring blue = Write(L"blue.bmp", MakeBmp({30, 12, 24, 0, 40, 0, 0x0000FF}));
+    std::wstring current = red;
+    int reads = 0;
+    LazySkinImage image([&] {
+        ++reads;
+        return std::optional<std::wstring>(current);
+    });
+    EXPECT_EQ(reads, 0);  // nothing is read before it is drawn
+    HBITMAP first = image.Get();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(image.Get(), first);
+    EXPECT_EQ(reads, 1);
+    EXPECT_EQ(PixelOf(first, 1, 1), RGB(0xFF, 0, 0));
+
+    current = blue;  // e.g. the language changed
+    image.Forget();
+    EXPECT_EQ(GetObjectType(first), 0u);  // the old image is gone
+    HBITMAP second = image.Get();
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(PixelOf(second, 1, 1), RGB(0, 0, 0xFF));
+
+    current = folder + L"missing.bmp";
+    image.Forget();
+    EXPECT_EQ(image.Get(), nullptr);
+    EXPECT_EQ(image.Get(), nullptr);
+    EXPECT_EQ(reads, 3);  // a missing file is not looked for at every paint
 }
 
 TEST_F(SkinFiles, AnythingButAGoodImageIsANullImage) {

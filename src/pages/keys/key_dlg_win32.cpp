@@ -78,7 +78,7 @@ void KeyDlg::Show(bool shown) {
 
 void KeyDlg::ApplyLanguage() {
     if (!page_) return;  // the first build loads the language's images
-    LoadBackground();
+    background_.Forget();  // the next paint reads the new language's
     panels_->ApplyLanguage();
     fire_->ApplyLanguage();
     logic_->ApplyLanguage();
@@ -98,7 +98,6 @@ INT_PTR CALLBACK KeyDlg::PageProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM
 }
 
 void KeyDlg::Build() {
-    LoadBackground();
     functionImages_ = images_.LoadPair(kFolder, L"keyfunc");
     nameImages_ = images_.LoadPair(kFolder, L"keybt");
     for (int k = 0; k < kButtonCount; ++k) {
@@ -122,16 +121,10 @@ void KeyDlg::Build() {
     logic_->Build();
 }
 
-void KeyDlg::LoadBackground() {
-    images_.Release(background_);
-    if (auto path = skin::LanguageSkinPath(services_.config.language, L"keydlgbg.bmp"))
-        background_ = images_.Load(*path);
-}
-
 INT_PTR KeyDlg::Handle(UINT message, WPARAM wParam, LPARAM) {
     switch (message) {
         case WM_PAINT:
-            return PaintSkinBackground(page_, background_);
+            return PaintSkinBackground(page_, background_.Get());
         case WM_ERASEBKGND:
             return TRUE;
         case WM_LBUTTONDOWN:

@@ -11,7 +11,9 @@
 #include "pages/keys/key_page.h"
 #include "pages/macro/key_capture_hook_win32.h"
 #include "ui/ht_button_win32.h"
+#include "ui/lazy_skin_image_win32.h"
 #include "ui/skin_image_set_win32.h"
+#include "ui/skin_paths.h"
 #include "ui/ui_fonts_win32.h"
 
 class KeyPanelsDlg;
@@ -57,7 +59,6 @@ private:
     static INT_PTR CALLBACK PageProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
     INT_PTR Handle(UINT message, WPARAM wParam, LPARAM lParam);
     void Build();
-    void LoadBackground();
     void OnCommand(int id, int code);
 
     // KeyPageView.
@@ -69,7 +70,7 @@ private:
     Services services_;
     HWND page_ = nullptr;
     SkinImageSet images_;
-    HBITMAP background_ = nullptr;
+    LazySkinImage background_{[this] { return skin::LanguageSkinPath(services_.config.language, L"keydlgbg.bmp"); }};
     SkinImagePair functionImages_, nameImages_;
     CHTButton functionButtons_[kButtonCount];
     CHTButton nameButtons_[kButtonCount];

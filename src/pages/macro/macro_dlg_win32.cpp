@@ -94,7 +94,7 @@ void MacroDlg::Show(bool shown) {
 
 void MacroDlg::ApplyLanguage() {
     if (!page_) return;  // the first build loads the language's images and words
-    LoadBackground();
+    background_.Forget();  // the next paint reads the new language's
     insertTypes_.ApplyLanguage();
     logic_->ReloadMacroPage();
     InvalidateRect(page_, nullptr, TRUE);
@@ -118,7 +118,6 @@ INT_PTR CALLBACK MacroDlg::PageProc(HWND hwnd, UINT message, WPARAM wParam, LPAR
 }
 
 void MacroDlg::Build() {
-    LoadBackground();
     grey_ = CreateSolidBrush(kGrey);
     for (int i = 0; i < 6; ++i)
         icons_[i] = static_cast<HICON>(LoadImageW(Instance(), MAKEINTRESOURCEW(kIconIds[i]), IMAGE_ICON, 0, 0, LR_DEFAULTCOLOR));
@@ -161,15 +160,10 @@ void MacroDlg::Build() {
     logic_->Build();
 }
 
-void MacroDlg::LoadBackground() {
-    images_.Release(background_);
-    if (auto path = skin::LanguageSkinPath(services_.config.language, L"macrodlgbg.bmp")) background_ = images_.Load(*path);
-}
-
 INT_PTR MacroDlg::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_PAINT:
-            return PaintSkinBackground(page_, background_);
+            return PaintSkinBackground(page_, background_.Get());
         case WM_ERASEBKGND:
             return TRUE;
         case WM_CTLCOLOREDIT:

@@ -14,7 +14,9 @@
 #include "pages/macro/new_macro_dlg_win32.h"
 #include "store/app_config.h"
 #include "ui/ht_button_win32.h"
+#include "ui/lazy_skin_image_win32.h"
 #include "ui/skin_image_set_win32.h"
+#include "ui/skin_paths.h"
 #include "ui/ui_fonts_win32.h"
 
 class MacroDlg : public MainWindowPage, private MacroPageView {
@@ -51,7 +53,6 @@ private:
     static INT_PTR CALLBACK PageProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
     INT_PTR Handle(UINT message, WPARAM wParam, LPARAM lParam);
     void Build();
-    void LoadBackground();
     void OnCommand(int id, int code);
     INT_PTR ColourBox(HDC dc, HWND control, bool edit);
     void DrawListItem(const DRAWITEMSTRUCT& item);
@@ -93,7 +94,7 @@ private:
     Services services_;
     HWND page_ = nullptr;
     SkinImageSet images_;
-    HBITMAP background_ = nullptr;
+    LazySkinImage background_{[this] { return skin::LanguageSkinPath(services_.config.language, L"macrodlgbg.bmp"); }};
     SkinImagePair recordImages_, modeImages_;
     CHTButton new_, delete_, spare_, deleteEvent_, save_, ok_, record_, capturedKey_, insertType_;
     CHTButton delayModes_[macro_page::kModeCount], cycleModes_[macro_page::kModeCount];

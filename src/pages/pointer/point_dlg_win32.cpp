@@ -61,7 +61,6 @@ struct PointDlg::Images {
     HBITMAP reset[2] = {};
     HBITMAP count[2] = {};
     HBITMAP cover = nullptr;
-    HBITMAP background = nullptr;
     HBITMAP track = nullptr;
     HBITMAP fill = nullptr;
     HBITMAP thumb = nullptr;
@@ -72,7 +71,7 @@ struct PointDlg::Images {
     ~Images() {
         for (auto& pair : mark)
             for (HBITMAP& image : pair) ReleaseImage(image);
-        for (HBITMAP* image : {&rate[0], &rate[1], &reset[0], &reset[1], &count[0], &count[1], &cover, &background,
+        for (HBITMAP* image : {&rate[0], &rate[1], &reset[0], &reset[1], &count[0], &count[1], &cover,
                                &track, &fill, &thumb, &choiceBackground, &choiceButton[0], &choiceButton[1]})
             ReleaseImage(*image);
         if (boxBrush) DeleteObject(boxBrush);
@@ -220,18 +219,12 @@ void PointDlg::ReloadFromProfile() { logic_->ReloadFromProfile(); }
 
 void PointDlg::ApplyLanguage() {
     if (!page_) return;  // the first build loads the language's images
-    LoadBackground();
+    background_.Forget();  // the next paint reads the new language's
     logic_->ReloadFromProfile();
     InvalidateRect(page_, nullptr, TRUE);
 }
 
 void PointDlg::ApplyFactoryDefaults() { logic_->ApplyFactoryDefaults(); }
-
-void PointDlg::LoadBackground() {
-    ReleaseImage(images_->background);
-    if (auto path = skin::LanguageSkinPath(services_.language(), L"pointdlgbg.bmp"))
-        images_->background = LoadSkinImage(*path);
-}
 
 INT_PTR CALLBACK PointDlg::PageProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_INITDIALOG) {
@@ -255,7 +248,6 @@ void PointDlg::BuildPage() {
         im.count[s] = LoadSkinImage(skin::SkinStatePath(kFolder, L"dpinum", s));
     }
     im.cover = LoadSkinImage(skin::SkinPath(kFolder, L"dpi3.bmp"));
-    LoadBackground();
     im.boxBrush = CreateSolidBrush(kBoxGrey);
 
     View& v = *view_;
@@ -296,7 +288,7 @@ void PointDlg::BuildPage() {
 INT_PTR PointDlg::HandlePage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_PAINT:
-            return PaintSkinBackground(page_, images_->background);
+            return PaintSkinBackground(page_, background_.Get());
         case WM_ERASEBKGND:
             return TRUE;
         case WM_CTLCOLOREDIT: {

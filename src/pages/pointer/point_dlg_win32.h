@@ -10,6 +10,8 @@
 #include "app/main_window_page.h"
 #include "pages/pointer/pointer_page.h"
 #include "ui/image_slider_win32.h"
+#include "ui/lazy_skin_image_win32.h"
+#include "ui/skin_paths.h"
 #include "ui/ui_fonts_win32.h"
 
 class PointDlg : public MainWindowPage {
@@ -68,12 +70,12 @@ private:
     void BuildPage();
     void BuildChoice();
     void ShowChoice(bool shown);
-    void LoadBackground();
     void OnCommand(int id, int code);
 
     Services services_;
     HWND page_ = nullptr;
     HWND choice_ = nullptr;
+    LazySkinImage background_{[this] { return skin::LanguageSkinPath(services_.language(), L"pointdlgbg.bmp"); }};
     std::unique_ptr<Images> images_;
     std::unique_ptr<View> view_;
     std::unique_ptr<ImageSlider> slider_;

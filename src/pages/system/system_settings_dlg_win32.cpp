@@ -66,7 +66,6 @@ void Trace(const std::wstring& what) { OutputDebugStringW((L"SystemSettingsDlg: 
 
 // Every image of the page; the buttons only borrow them.
 struct SystemSettingsDlg::Images {
-    HBITMAP background = nullptr;
     SkinImagePair toggle;  // 0 off, 1 on
     SkinImagePair apply;
     SkinImagePair reset;
@@ -75,7 +74,6 @@ struct SystemSettingsDlg::Images {
     HBITMAP picture[2] = {};     // by language
 
     void ReleaseLanguageImages() {
-        ReleaseImage(background);
         ReleasePair(link);
         for (HBITMAP& image : picture) ReleaseImage(image);
     }
@@ -179,7 +177,7 @@ void SystemSettingsDlg::LoadLanguageImages() {
         auto path = skin::LanguageSkinPath(language, file);
         return path ? LoadSkinImage(*path) : nullptr;
     };
-    im.background = load(L"sysetdlgbg.bmp");
+    background_.Forget();  // the next paint reads the new language's
     im.link = {load(L"mousesysbt0.bmp"), load(L"mousesysbt1.bmp")};
     im.picture[0] = load(L"prompt1.bmp");
     im.picture[1] = load(L"prompt2.bmp");
@@ -242,7 +240,7 @@ void SystemSettingsDlg::Build() {
 INT_PTR SystemSettingsDlg::Handle(UINT message, WPARAM wParam, LPARAM) {
     switch (message) {
         case WM_PAINT:
-            return PaintSkinBackground(page_, images_->background);
+            return PaintSkinBackground(page_, background_.Get());
         case WM_ERASEBKGND:
             return TRUE;
         case WM_LBUTTONDOWN:

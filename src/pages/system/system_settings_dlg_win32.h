@@ -9,6 +9,8 @@
 
 #include "app/main_window_page.h"
 #include "pages/system/system_settings_page.h"
+#include "ui/lazy_skin_image_win32.h"
+#include "ui/skin_paths.h"
 
 class SystemSettingsDlg : public MainWindowPage {
 public:
@@ -53,6 +55,9 @@ private:
 
     Services services_;
     HWND page_ = nullptr;
+    LazySkinImage background_{[this] {
+        return skin::LanguageSkinPath(services_.language ? services_.language() : -1, L"sysetdlgbg.bmp");
+    }};
     std::unique_ptr<Images> images_;
     std::unique_ptr<View> view_;
     SystemSettingsPage logic_;
