@@ -155,9 +155,9 @@ e2e_last() { e2e_diagnostics | grep -F "$1" | tail -1; }
 # What the screen shows, as a PNG in the screenshot folder: the main dialog's rectangle (with every
 # window over it, as the user sees it), or with "screen" the whole screen. It is read from the root
 # window with import, which gets the screen's own pixels. Not with `xwd -root`: Wine gives its
-# windows a colormap of their own, so xwd reads such a screen window by window, and a top-level
-# window lying wholly inside another (a picker, a modal dialog) comes out black, although the
-# screen, Xvfb's frame buffer, shows it.
+# windows a colormap other than the screen's, xwd then reads the screen window by window, and for a
+# top-level window lying inside another (a picker, a modal dialog) it takes the lower window's own
+# pixels, black where the popup covers it, although the screen (Xvfb's frame buffer) shows it.
 e2e_screenshot() {  # e2e_screenshot NAME [screen]
   local shot="$E2E_SHOTS/$E2E_NAME-$1.png" crop=() X Y WIDTH HEIGHT SCREEN WINDOW
   sleep 0.3
