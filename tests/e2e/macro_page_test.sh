@@ -77,11 +77,13 @@ event_lines_shown() {  # event_lines_shown SHOT N
   event_line_has_text "$1" $(( $2 - 1 )) && ! event_line_has_text "$1" "$2"
 }
 # The new-macro dialog of a screenshot shows its skin: the background above and below the
-# controls, and the confirm button's face above its caption (an English caption fills its width).
+# controls, and the confirm button's face in its top and bottom rows, which its caption leaves
+# alone (the caption fills the rest: the English one its whole width, the Chinese one its height).
 new_macro_dialog_shown() {  # new_macro_dialog_shown SHOT
   e2e_shot_shows "$1" $N_LEFT $N_TOP newmacro/newmarcrobg.bmp 0 0 328 25 &&
     e2e_shot_shows "$1" $N_LEFT $(( N_TOP + 125 )) newmacro/newmarcrobg.bmp 0 125 328 25 &&
-    e2e_shot_shows "$1" $(( N_LEFT + 94 )) $(( N_TOP + 100 )) newmacro/bt0.bmp 0 0 63 2
+    e2e_shot_shows "$1" $(( N_LEFT + 94 )) $(( N_TOP + 100 )) newmacro/bt0.bmp 0 0 63 1 &&
+    e2e_shot_shows "$1" $(( N_LEFT + 94 )) $(( N_TOP + 117 )) newmacro/bt0.bmp 0 17 63 1
 }
 
 open_page() {
