@@ -112,8 +112,8 @@ new_macro() {  # new_macro TYPED [SHOT]: with SHOT, the dialog is kept and its s
     e2e_check "the screen shows the new-macro dialog in its skin" new_macro_dialog_shown "$2"
   fi
   e2e_click $N_CONFIRM
-  # Without a window manager Wine waits two seconds for the hidden dialog to be acknowledged; the
-  # page takes clicks again once the dialog is gone.
+  # The page takes clicks again once the modal dialog is gone (a Wine that expects a window
+  # manager holds the hide for two seconds).
   e2e_check "confirm closes the dialog" e2e_wait_diag_more '^MacroDlg: new-macro dialog closed$' "$closed"
 }
 
