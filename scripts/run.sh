@@ -38,7 +38,7 @@ sleep "$WAIT"
 
 mkdir -p "$BUILD/screenshots"
 shot="$BUILD/screenshots/run-$(date +%Y%m%d-%H%M%S).png"
-xwd -root -silent | convert xwd:- "png:$shot"
+import -window root "png:$shot"  # the screen's own pixels (xwd -root loses windows lying inside others)
 echo "screenshot: $shot"
 
 if [[ -n "$had_display" ]]; then

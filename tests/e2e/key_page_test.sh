@@ -46,14 +46,6 @@ click_sends() {  # click_sends DESCRIPTION X Y EXPECTED-LINES
   e2e_check "$1" test "$(log_since "$before")" = "$4"
 }
 
-# The colour of one pixel: of the last screenshot, or of a skin file of the product folder.
-shot_pixel() { convert "$E2E_SHOTS/$E2E_NAME-$1.png" -format "%[pixel:p{$2,$3}]" info: 2>/dev/null; }
-skin_pixel() { convert "$E2E_DIR/UI1/$1" -format "%[pixel:p{$2,$3}]" info: 2>/dev/null; }
-same_pixel() {  # same_pixel SHOT X Y SKIN-FILE SX SY
-  local a b; a=$(shot_pixel "$1" "$2" "$3"); b=$(skin_pixel "$4" "$5" "$6")
-  [[ -n "$a" && "$a" == "$b" ]]
-}
-
 open_page() {
   local before; before=$(e2e_log_lines)
   e2e_click $E2E_NAV_KEY
@@ -74,9 +66,9 @@ screenshot_panels() {
   e2e_check "the key-function panel opens" e2e_wait_diag '^KeyDlg: key-function panel shown$'
   e2e_screenshot keyfunc
   # Function buttons start at 127, 172 (one row of 28 per key), categories at 356, 193.
-  e2e_check "the selected function button wears its selected image" same_pixel keyfunc 227 201 key/keyfunc1.bmp 100 1
-  e2e_check "the others their normal image" same_pixel keyfunc 227 173 key/keyfunc0.bmp 100 1
-  e2e_check "the key-function panel's categories are skinned" same_pixel keyfunc 456 194 keyfunc/func_choice0.bmp 100 1
+  e2e_check "the selected function button wears its selected image" e2e_same_pixel keyfunc 227 201 key/keyfunc1.bmp 100 1
+  e2e_check "the others their normal image" e2e_same_pixel keyfunc 227 173 key/keyfunc0.bmp 100 1
+  e2e_check "the key-function panel's categories are skinned" e2e_same_pixel keyfunc 456 194 keyfunc/func_choice0.bmp 100 1
   local panel
   for panel in "MOUSE 152 mouse" "MEDIA 157 media" "SYSTEM 158 system" "SENSITIVITY 159 sensitivity" \
                "COMBO 161 combo" "FIRE 164 fire"; do
@@ -87,7 +79,7 @@ screenshot_panels() {
     e2e_screenshot "$3"
   done
   # The sensitivity list's first entry starts at 572, 458.
-  e2e_check "the sensitivity entries are skinned" same_pixel sensitivity 672 459 sensiti/bt0.bmp 100 1
+  e2e_check "the sensitivity entries are skinned" e2e_same_pixel sensitivity 672 459 sensiti/bt0.bmp 100 1
   e2e_click $K_FIRE_CHOICE
   e2e_screenshot fire-popup
   e2e_click $K_CLOSE
@@ -197,7 +189,7 @@ $(report 65 51 0B 01 01)"
     open_page
     screenshot_panels
     # The English target words need the wider popup: 160 pixels from 802, 554.
-    e2e_check "the English fire-key popup is 160 wide" same_pixel fire-popup 952 565 firekey_choice/bt0.bmp 150 11
+    e2e_check "the English fire-key popup is 160 wide" e2e_same_pixel fire-popup 952 565 firekey_choice/bt0.bmp 150 11
     ;;
 
   locked-en)

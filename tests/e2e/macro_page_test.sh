@@ -5,8 +5,9 @@
 #            delays and saved; a delay and a move inserted after a selected event; the unsaved new
 #            name deleted; a recording dropped by a click into the list. Judged by macroInfo.json,
 #            macroname.ini, the diagnostic lines and the screen.
-# switch-en  English, then Chinese: the list shows each language's own library; the page, the
-#            insert-type panel kept as screenshots with skin pixels checked, and the new-macro dialog
+# switch-en  English, then Chinese: a macro named and recorded in English; the new-macro dialog,
+#            the page with the recorded macro and the insert-type panel kept as screenshots with
+#            skin pixels checked; after the language switch the list shows the Chinese library.
 source "$(dirname "$0")/lib/harness.sh"
 SCENARIO=$1
 e2e_begin "macro-page-$SCENARIO" "$2" "${3:-}"
@@ -18,8 +19,9 @@ M_NEW="153 403"; M_DELETE="222 403"; M_SAVE="575 467"; M_RECORD="497 194"
 M_DELAY_FIXED="458 254"; M_TYPE_CHOOSER="498 389"; M_INSERT_BOX="474 416"; M_OK="569 419"
 M_X_STEP="508 431"
 insert_type() { echo "683 $(( 372 + 21 * $1 ))"; }  # button n of the insert-type panel
-# The new-macro dialog opens 350, 250 from the page's corner: its name box and confirm button.
-N_NAME="588 373"; N_CONFIRM="583 413"
+# The new-macro dialog opens 350, 250 from the page's corner: its corner, name box and confirm button.
+N_LEFT=458; N_TOP=304; N_NAME="588 373"; N_CONFIRM="583 413"
+EVENTS_LEFT=303; EVENTS_TOP=186  # the event list's corner; its lines are 20 high
 
 library() {  # library FOLDER NAME…: one macro per name with two key events, A down and up
   local folder=$1; shift
@@ -57,21 +59,31 @@ expect_eq() {  # expect_eq DESCRIPTION ACTUAL EXPECTED
   [[ "$2" == "$3" ]] || echo "      was: $2"
 }
 
-# A screenshot of the main dialog's area of the screen, with the windows over it (the new-macro
-# dialog and the pickers are windows of their own, which a capture of the main window leaves out).
-screen_shot() {  # screen_shot NAME
-  local shot="$E2E_SHOTS/$E2E_NAME-$1.png" X Y WIDTH HEIGHT SCREEN WINDOW
-  sleep 0.3
-  eval "$(xdotool getwindowgeometry --shell "$E2E_WID")"
-  xwd -root -silent 2>/dev/null | convert xwd:- -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "png:$shot" 2>/dev/null &&
-    echo "      screenshot $shot"
+# Whether event line I of a screenshot is drawn selected (filled white) or not (grey): judged right
+# of where its text ends.
+event_line_fill() {  # event_line_fill SHOT I
+  e2e_shot_pixel "$1" $(( EVENTS_LEFT + 100 )) $(( EVENTS_TOP + 20 * $2 + 2 ))
 }
-
-shot_pixel() { convert "$E2E_SHOTS/$E2E_NAME-$1.png" -format "%[pixel:p{$2,$3}]" info: 2>/dev/null; }
-skin_pixel() { convert "$E2E_DIR/UI1/$1" -format "%[pixel:p{$2,$3}]" info: 2>/dev/null; }
-same_pixel() {  # same_pixel SHOT X Y SKIN-FILE SX SY
-  local a b; a=$(shot_pixel "$1" "$2" "$3"); b=$(skin_pixel "$4" "$5" "$6")
-  [[ -n "$a" && "$a" == "$b" ]]
+# Whether event line I of a screenshot shows text: some of its text area is near white.
+event_line_has_text() {  # event_line_has_text SHOT I
+  local lit
+  lit=$(convert "$E2E_SHOTS/$E2E_NAME-$1.png" -crop "60x16+$(( EVENTS_LEFT + 30 ))+$(( EVENTS_TOP + 20 * $2 + 2 ))" \
+    -format '%[fx:maxima>0.9]' info: 2>/dev/null)
+  [[ $lit == 1 ]]
+}
+# Whether the event list of a screenshot shows exactly N lines of text (N below 10, what it holds
+# without scrolling).
+event_lines_shown() {  # event_lines_shown SHOT N
+  event_line_has_text "$1" $(( $2 - 1 )) && ! event_line_has_text "$1" "$2"
+}
+# The new-macro dialog of a screenshot shows its skin: the background above and below the
+# controls, and the confirm button's face in its top and bottom rows, which its caption leaves
+# alone (the caption fills the rest: the English one its whole width, the Chinese one its height).
+new_macro_dialog_shown() {  # new_macro_dialog_shown SHOT
+  e2e_shot_shows "$1" $N_LEFT $N_TOP newmacro/newmarcrobg.bmp 0 0 328 25 &&
+    e2e_shot_shows "$1" $N_LEFT $(( N_TOP + 125 )) newmacro/newmarcrobg.bmp 0 125 328 25 &&
+    e2e_shot_shows "$1" $(( N_LEFT + 94 )) $(( N_TOP + 100 )) newmacro/bt0.bmp 0 0 63 1 &&
+    e2e_shot_shows "$1" $(( N_LEFT + 94 )) $(( N_TOP + 117 )) newmacro/bt0.bmp 0 17 63 1
 }
 
 open_page() {
@@ -86,14 +98,23 @@ type_keys() {  # type_keys KEY…: typed on the keyboard into the main window
   sleep 0.4
 }
 
-new_macro() {  # new_macro TYPED [SHOT]
+new_macro() {  # new_macro TYPED [SHOT]: with SHOT, the dialog is kept and its skin checked
+  local shown closed
+  shown=$(e2e_diag_count '^MacroDlg: new-macro dialog shown$')
+  closed=$(e2e_diag_count '^MacroDlg: new-macro dialog closed$')
   e2e_click $M_NEW
-  e2e_check "the new-macro dialog opens" e2e_wait_diag '^MacroDlg: new-macro dialog shown$'
+  e2e_check "the new-macro dialog opens" e2e_wait_diag_more '^MacroDlg: new-macro dialog shown$' "$shown"
   e2e_click $N_NAME
   xdotool type --delay 80 "$1"
   sleep 0.4
-  [[ -n "${2:-}" ]] && screen_shot "$2"
+  if [[ -n "${2:-}" ]]; then
+    e2e_screenshot "$2"
+    e2e_check "the screen shows the new-macro dialog in its skin" new_macro_dialog_shown "$2"
+  fi
   e2e_click $N_CONFIRM
+  # The page takes clicks again once the modal dialog is gone (a Wine that expects a window
+  # manager holds the hide for two seconds).
+  e2e_check "confirm closes the dialog" e2e_wait_diag_more '^MacroDlg: new-macro dialog closed$' "$closed"
 }
 
 case "$SCENARIO" in
@@ -106,7 +127,7 @@ case "$SCENARIO" in
 
     # A new macro while a macro with events is selected.
     e2e_click $(macro_line 0)
-    new_macro 'Test#1'
+    new_macro 'Test#1' new-macro
     expect_eq "the name box shows Test1" "$(e2e_last 'MacroDlg: name box')" "MacroDlg: name box Test1"
     e2e_check "Test1 is added at the end of the list" test "$(e2e_last 'MacroDlg: macro name')" = "MacroDlg: macro name Test1"
 
@@ -116,7 +137,7 @@ case "$SCENARIO" in
     e2e_check "recording holds the keyboard" e2e_wait_diag '^KeyCaptureHook: installed$'
     type_keys a b
     e2e_screenshot recording
-    e2e_check "the record button wears its recording image" same_pixel recording 458 184 macro/recordbt1.bmp 5 3
+    e2e_check "the record button wears its recording image" e2e_same_pixel recording 458 184 macro/recordbt1.bmp 5 3
     e2e_click $M_RECORD
     e2e_check "stopping lets the keyboard go" test "$(e2e_last 'KeyCaptureHook:')" = "KeyCaptureHook: removed"
     e2e_click $M_SAVE
@@ -126,16 +147,18 @@ case "$SCENARIO" in
     e2e_check "members in the store's order" test "$(macro_query zh "list(m['2'].keys()) == sorted(m['2'].keys()) and list(m.keys()) == sorted(m.keys())")" = True
     e2e_check "the name file has both names" test "$(names_line zh)" = "Seed#Test1"
     e2e_screenshot recorded
+    e2e_check "the screen shows the seven recorded lines" event_lines_shown recorded 7
 
     # A delay typed as 5000 after the second line (Time 10).
     e2e_click $(event_line 1)
     e2e_click $M_TYPE_CHOOSER
     e2e_check "the insert-type panel opens" e2e_wait_diag '^MacroDlg: insert-type panel shown$'
     e2e_screenshot insert-panel
-    e2e_check "the insert-type panel is skinned" same_pixel insert-panel 683 363 macro_insertype/btt0.bmp 50 1
+    e2e_check "the insert-type panel is skinned" e2e_same_pixel insert-panel 683 363 macro_insertype/btt0.bmp 50 1
     e2e_click $(insert_type 2)
     type_keys 5 0 0 0
     e2e_click $M_OK
+    e2e_check "the delay's line follows the selected line" test "$(e2e_last 'MacroDlg: event line')" = "MacroDlg: event line 2 1000ms"
     # A move 128 to the left after the new delay.
     e2e_click $M_TYPE_CHOOSER
     e2e_click $(insert_type 9)
@@ -144,6 +167,10 @@ case "$SCENARIO" in
     sleep 0.3
     e2e_screenshot move
     e2e_click $M_OK
+    e2e_check "the move's line follows the delay's" test "$(e2e_last 'MacroDlg: event line')" = "MacroDlg: event line 3 L: 128 Up: 1"
+    e2e_screenshot inserted
+    e2e_check "the screen shows the move's line selected, right under the delay's" \
+      test "$(event_line_fill inserted 3) $(event_line_fill inserted 2)" = "srgb(255,255,255) srgb(109,109,109)"
     e2e_click $M_SAVE
     e2e_check "the delay stores 1000 and the move ix 128, right after the selected event" \
       test "$(macro_events zh 2)" = "A 4 1,Time 10 9,Time 1000 9,L: 128 Up: 1 5 10,A 4 2,Time 10 9,B 5 1,Time 10 9,B 5 2"
@@ -166,11 +193,14 @@ case "$SCENARIO" in
     e2e_click $M_RECORD
     type_keys c
     e2e_click $M_RECORD
+    e2e_screenshot recorded-again
+    e2e_check "the screen shows the new recording's three lines" event_lines_shown recorded-again 3
     e2e_click $(macro_line 1)
+    e2e_screenshot after-drop
+    e2e_check "a click into the list shows the macro as stored, all nine lines" event_lines_shown after-drop 9
     e2e_click $M_SAVE
     e2e_check "the macro is saved as it was stored" \
       test "$(macro_events zh 2)" = "A 4 1,Time 10 9,Time 1000 9,L: 128 Up: 1 5 10,A 4 2,Time 10 9,B 5 1,Time 10 9,B 5 2"
-    e2e_screenshot after-drop
     ;;
 
   switch-en)
@@ -182,26 +212,38 @@ case "$SCENARIO" in
     open_page
     e2e_check "the English library is listed" \
       test "$(e2e_diagnostics | grep -F 'MacroDlg: macro name' | tail -2 | tr '\n' ' ')" = "MacroDlg: macro name EnglishOne MacroDlg: macro name EnglishTwo "
+
+    # A macro named in the English dialog, recorded and saved.
     e2e_click $(macro_line 1)
-    e2e_screenshot page
-    e2e_check "the page background is the English skin" same_pixel page 700 600 en/macrodlgbg.bmp 592 546
-    e2e_check "the save button is skinned" same_pixel page 550 456 macro/bt0.bmp 2 2
+    new_macro 'Name#2' new-macro
+    e2e_check "the name is added" test "$(e2e_last 'MacroDlg: macro name')" = "MacroDlg: macro name Name2"
+    e2e_click $M_RECORD
+    e2e_check "recording holds the keyboard" e2e_wait_diag '^KeyCaptureHook: installed$'
+    type_keys a b
+    e2e_click $M_RECORD
+    e2e_click $M_SAVE
+    # Measured delays: their lengths vary with the machine.
+    expect_eq "the recording reaches the English macro file" \
+      "$(macro_events en 3 | sed -E 's/Time [0-9]+ 9/Time/g')" "A 4 1,Time,A 4 2,Time,B 5 1,Time,B 5 2"
+    e2e_check "the name file has the three names" test "$(names_line en)" = "EnglishOne#EnglishTwo#Name2"
+    xdotool mousemove --window "$E2E_WID" 700 600  # off the save button, which wears its hover face
+    e2e_screenshot recorded
+    e2e_check "the page background is the English skin" e2e_same_pixel recorded 700 600 en/macrodlgbg.bmp 592 546
+    e2e_check "the save button is skinned" e2e_same_pixel recorded 550 456 macro/bt0.bmp 2 2
+    e2e_check "the screen shows the seven recorded lines" event_lines_shown recorded 7
     e2e_click $M_TYPE_CHOOSER
     e2e_screenshot insert-panel
-    e2e_check "the delay and move buttons are skinned" same_pixel insert-panel 683 405 macro_insertype/bt0.bmp 50 1
+    e2e_check "the delay and move buttons are skinned" e2e_same_pixel insert-panel 683 405 macro_insertype/bt0.bmp 50 1
     e2e_click 700 600  # the page's own surface closes the panel
+
     e2e_click $E2E_LANGUAGE
     sleep 0.5
     e2e_click 942 56   # "中文": the picker opens 2 pixels under the language button
     e2e_check "Chinese is chosen" e2e_wait_diag '^IndexDlg: language 0$'
     e2e_check "the list shows the Chinese library" \
       test "$(e2e_diagnostics | sed -n '/MacroDlg: macro list emptied/h; /MacroDlg: macro list emptied/!H; ${x;p}' | grep -F 'macro name' | tr '\n' ' ')" = "MacroDlg: macro name ChineseOne "
-    screen_shot chinese
-    e2e_check "the page background is the Chinese skin" same_pixel chinese 700 600 zh/macrodlgbg.bmp 592 546
-    e2e_click $(macro_line 0)
-    new_macro 'Name#2' new-macro
-    e2e_check "the name is added" test "$(e2e_last 'MacroDlg: macro name')" = "MacroDlg: macro name Name2"
-
+    e2e_screenshot chinese
+    e2e_check "the page background is the Chinese skin" e2e_same_pixel chinese 700 600 zh/macrodlgbg.bmp 592 546
     ;;
 
   *) echo "unknown scenario $SCENARIO"; exit 2 ;;

@@ -44,23 +44,10 @@ profile_value() {  # profile_value FOLDER KEY
 log_since() { e2e_log | tail -n +$(( $1 + 1 )); }  # report lines after the first N
 zeros() { printf ' 00%.0s' $(seq "$1"); }           # N zero bytes as they follow in a log line
 
-# Whether a screenshot shows a skin image (or the part of it at SX, SY, W × H) at client pixels
-# X, Y of the main dialog: every pixel as the image has it, give or take rounding.
-shot_shows() {  # shot_shows SHOT X Y SKIN_FILE [SX SY W H]
-  local shot="$E2E_SHOTS/$E2E_NAME-$1.png" skin="$E2E_DIR/UI1/$4"
-  local sx=${5:-0} sy=${6:-0} w=${7:-} h=${8:-}
-  [[ -f "$shot" && -f "$skin" ]] || return 1
-  [[ -n "$w" ]] || read -r w h < <(identify -format '%w %h' "$skin")
-  convert "$shot" -crop "${w}x${h}+$2+$3" +repage "$E2E_DIR/shot-part.png" &&
-    convert "$skin" -crop "${w}x${h}+$sx+$sy" +repage "$E2E_DIR/skin-part.png" || return 1
-  local differing
-  differing=$(compare -metric AE -fuzz 2% "$E2E_DIR/shot-part.png" "$E2E_DIR/skin-part.png" null: 2>&1)
-  [[ "$differing" == 0 ]]
-}
 # A switch image of the page, by its place on the page: on or off as the skin draws it.
 switch_shows() {  # switch_shows SHOT on|off PAGE_X PAGE_Y
   local state=0; [[ "$2" == on ]] && state=1
-  shot_shows "$1" $(( 108 + $3 )) $(( 54 + $4 )) "syset/radiobt$state.bmp"
+  e2e_shot_shows "$1" $(( 108 + $3 )) $(( 54 + $4 )) "syset/radiobt$state.bmp"
 }
 
 # Takes the screenshot again until COMMAND says it shows what is expected, for up to SECONDS: under
@@ -80,18 +67,10 @@ open_page() {
   e2e_check "the settings button opens the page" e2e_wait_diag '^IndexDlg: page opened 1006$'
 }
 
-diag_count() { e2e_diagnostics | grep -c -E "$1"; }
-# Waits until more diagnostic lines than COUNT match the regex.
-wait_diag_more() {  # wait_diag_more REGEX COUNT [SECONDS]
-  local limit=$(( ${3:-10} * 10 ))
-  for _ in $(seq "$limit"); do (( $(diag_count "$1") > $2 )) && return 0; sleep 0.1; done
-  return 1
-}
-
 open_restore_dialog() {
-  local opened; opened=$(diag_count '^FactoryResetDlg: open$')
+  local opened; opened=$(e2e_diag_count '^FactoryResetDlg: open$')
   e2e_click $E2E_RESTORE
-  e2e_check "the restore-defaults button opens the dialog" wait_diag_more '^FactoryResetDlg: open$' "$opened"
+  e2e_check "the restore-defaults button opens the dialog" e2e_wait_diag_more '^FactoryResetDlg: open$' "$opened"
   sleep 0.5
 }
 
@@ -106,7 +85,7 @@ case "$SCENARIO" in
     open_page
     e2e_check "one-screen scrolling shows ticked" e2e_wait_diag '^SystemSettingsDlg: scroll-by-screen on$'
     e2e_screenshot page
-    e2e_check "the page shows its Chinese background (pixels)" shot_shows page 108 54 zh/sysetdlgbg.bmp 0 0 240 95
+    e2e_check "the page shows its Chinese background (pixels)" e2e_shot_shows page 108 54 zh/sysetdlgbg.bmp 0 0 240 95
     e2e_check "the scroll check image is on (pixels)" switch_shows page on 12 421
     e2e_check "the second lift-off choice is off (pixels)" switch_shows page off 83 129
 
@@ -139,13 +118,13 @@ case "$SCENARIO" in
     e2e_click $P_HELP2
     e2e_check "the help button shows the sensor picture" e2e_wait_diag '^SystemSettingsDlg: picture sensors shown$'
     e2e_screenshot help
-    e2e_check "the Chinese sensor picture shows at its place (pixels)" shot_shows help 371 187 zh/prompt2.bmp
+    e2e_check "the Chinese sensor picture shows at its place (pixels)" e2e_shot_shows help 371 187 zh/prompt2.bmp
     e2e_click $P_PAGE_EMPTY
     e2e_check "a click on the page hides it" e2e_wait_diag '^SystemSettingsDlg: picture sensors hidden$'
     e2e_click $P_HELP1
     e2e_check "the other help button shows the lift-off picture" e2e_wait_diag '^SystemSettingsDlg: picture lift-off shown$'
     e2e_screenshot help-lift-off
-    e2e_check "the Chinese lift-off picture shows at its place (pixels)" shot_shows help-lift-off 371 106 zh/prompt1.bmp
+    e2e_check "the Chinese lift-off picture shows at its place (pixels)" e2e_shot_shows help-lift-off 371 106 zh/prompt1.bmp
     e2e_click $P_HELP1
     e2e_check "and hides it again" e2e_wait_diag '^SystemSettingsDlg: picture lift-off hidden$'
 
@@ -165,8 +144,8 @@ case "$SCENARIO" in
     before=$(e2e_log_lines)
     open_restore_dialog
     e2e_screenshot restore-dialog
-    e2e_check "the dialog shows its Chinese prompt at +850+450 (pixels)" shot_shows restore-dialog 850 450 zh/factorybg.bmp 0 0 328 120
-    e2e_check "and its confirm button's face (pixels)" shot_shows restore-dialog 944 581 factory/bt0.bmp 0 0 8 18
+    e2e_check "the dialog shows its Chinese prompt at +850+450 (pixels)" e2e_shot_shows restore-dialog 850 450 zh/factorybg.bmp 0 0 328 120
+    e2e_check "and its confirm button's face (pixels)" e2e_shot_shows restore-dialog 944 581 factory/bt0.bmp 0 0 8 18
     e2e_click $P_CANCEL
     e2e_check "cancel closes it" e2e_wait_diag '^FactoryResetDlg: cancelled$'
     sleep 0.3
@@ -196,20 +175,20 @@ case "$SCENARIO" in
 
     open_page
     e2e_screenshot page
-    e2e_check "the page shows its English background (pixels)" shot_shows page 108 54 en/sysetdlgbg.bmp 0 0 240 95
+    e2e_check "the page shows its English background (pixels)" e2e_shot_shows page 108 54 en/sysetdlgbg.bmp 0 0 240 95
     e2e_check "the profile's second lift-off choice is on (pixels)" switch_shows page on 83 129
     e2e_check "and its first sensor off (pixels)" switch_shows page off 11 210
     e2e_click $P_HELP2
     e2e_check "the sensor picture shows" e2e_wait_diag '^SystemSettingsDlg: picture sensors shown$'
     e2e_screenshot help
-    e2e_check "the English sensor picture shows at its place (pixels)" shot_shows help 371 187 en/prompt2.bmp
+    e2e_check "the English sensor picture shows at its place (pixels)" e2e_shot_shows help 371 187 en/prompt2.bmp
     e2e_click $P_PAGE_EMPTY
 
     files_before=$(cd "$E2E_DIR" && find Profile_zh Profile_en config.ini -type f -exec md5sum {} + | sort)
     before=$(e2e_log_lines)
     open_restore_dialog
     e2e_screenshot restore-dialog
-    e2e_check "the dialog shows its English prompt at +850+450 (pixels)" shot_shows restore-dialog 850 450 en/factorybg.bmp 0 0 328 120
+    e2e_check "the dialog shows its English prompt at +850+450 (pixels)" e2e_shot_shows restore-dialog 850 450 en/factorybg.bmp 0 0 328 120
     e2e_click $P_CANCEL
     e2e_check "cancel closes it" e2e_wait_diag '^FactoryResetDlg: cancelled$'
     sleep 0.3

@@ -22,11 +22,6 @@ wait_tip() {  # wait_tip PART... : waits up to 10 s for the tip to be exactly th
 }
 notices() { e2e_diagnostics | grep -c '^IndexDlg: tray notice'; }
 
-# The whole screen: the notice is a window of its own beside Wine's tray.
-screen_shot() {  # screen_shot NAME
-  local shot="$E2E_SHOTS/$E2E_NAME-$1.png"
-  xwd -root -silent 2>/dev/null | convert xwd:- "png:$shot" 2>/dev/null && echo "      screenshot $shot"
-}
 # Wine's tray sits at the top left of a bare screen and opens its balloons (white) right under
 # it, where the screen is otherwise black; it waits a moment before it shows one.
 balloon_shown() {  # balloon_shown SECONDS
@@ -56,7 +51,7 @@ case "$SCENARIO" in
       wait_tip Velmora_driver Wireless 10% Profile1 '1600 DPI'
     e2e_check "a low-battery notice is raised" e2e_wait_diag '^IndexDlg: tray notice Mouse battery low \| Battery at 10%\. Please charge your mouse\.$'
     e2e_check "Wine draws the notice under its tray" balloon_shown 8
-    screen_shot notice
+    e2e_screenshot notice screen  # the notice is a window of its own beside Wine's tray
     e2e_sim devices=receiver linked=1 battery=9 stage=02
     e2e_check "a further fall reaches the tip" wait_tip Velmora_driver Wireless 9% Profile1 '1600 DPI'
     e2e_check "exactly one notice" test "$(notices)" -eq 1
@@ -69,7 +64,7 @@ case "$SCENARIO" in
     # The tip as Wine shows it when the pointer rests on the icon.
     tray=$(e2e_tray_window)
     [[ -n $tray ]] && xdotool mousemove --window "$tray" 10 10 sleep 0.3 mousemove --window "$tray" 11 10 sleep 2
-    screen_shot tip
+    e2e_screenshot tip screen
     ;;
 
   notice-off)

@@ -256,7 +256,7 @@ TEST_F(MacroPageTest, SelectingAMacroShowsItsEventsModesAndBoxes) {
     EXPECT_EQ(view.lines, (std::vector<std::wstring>{L"B", L"B"}));
     EXPECT_EQ(RecordingView::Marked(view.delayMarked), 1);
     EXPECT_EQ(RecordingView::Marked(view.cycleMarked), 2);
-    EXPECT_EQ(view.boxes[MacroBox::FixedDelay], L"20ms");
+    EXPECT_EQ(view.boxes[MacroBox::FixedDelay], L"20");
     EXPECT_EQ(view.boxes[MacroBox::RepeatCount], L"7");
     view.ClickName(0);
     EXPECT_EQ(view.lines, (std::vector<std::wstring>{L"A", L"50ms", L"A"}));
@@ -269,6 +269,22 @@ TEST_F(MacroPageTest, SelectingAMacroShowsItsEventsModesAndBoxes) {
     view.ClickName(-1);
     EXPECT_FALSE(page.EventLinesShown());
     EXPECT_EQ(page.EventLineIcon(0), EventIcon::None);
+}
+
+TEST_F(MacroPageTest, AFixedDelayShownAgainTakesTheDigitsTypedAfterIt) {
+    view.ClickName(1);  // fixed delays of 20 ms
+    view.Type(MacroBox::FixedDelay, view.boxes[MacroBox::FixedDelay] + L"0");  // a 0 typed at its end
+    page.OnRecordButton();
+    Key(kVkA);
+    page.OnRecordButton();
+    EXPECT_EQ(Events(), (std::vector<std::wstring>{L"A|4|1", L"Time|200|9", L"A|4|2"}));
+    page.OnSaveButton();
+    EXPECT_EQ(Stored().entries[1].delaytime, 200);
+    // A recorded delay's line reads as it does when the macro is shown again.
+    const std::vector<std::wstring> recorded = view.lines;
+    view.ClickName(1);
+    EXPECT_EQ(view.lines, recorded);
+    EXPECT_EQ(view.lines[1], L"200ms");
 }
 
 TEST_F(MacroPageTest, ADamagedModeMarksNoButton) {

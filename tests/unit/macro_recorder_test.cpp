@@ -68,7 +68,7 @@ TEST_F(MacroRecorderTest, MeasuredDelaysGoBetweenKeysButNotBeforeTheFirst) {
     EXPECT_EQ(Events(), (std::vector<std::wstring>{L"A 4 1", L"Time 120 9", L"A 4 2", L"Time 300 9", L"B 5 1",
                                                    L"Time 45 9", L"B 5 2"}));
     EXPECT_EQ(buffer.macrokeynum, 7);
-    EXPECT_EQ(list.lines, (std::vector<std::wstring>{L"A", L"120", L"A", L"300", L"B", L"45", L"B"}));
+    EXPECT_EQ(list.lines, (std::vector<std::wstring>{L"A", L"120ms", L"A", L"300ms", L"B", L"45ms", L"B"}));
 }
 
 TEST_F(MacroRecorderTest, AHeldKeyRepeatingGivesOneKeyDown) {
@@ -225,8 +225,8 @@ TEST_F(MacroRecorderTest, AddRecordedEventRefusesALeadingDelay) {
     EXPECT_TRUE(recorder.AddRecordedEvent(L"Left button", L"1", L"3"));
     EXPECT_EQ(buffer.macrokeynum, 3);
     EXPECT_EQ(buffer.events[2].keyname, L"Left button");
-    // A line shows at most nine characters of the name, and a delay as its bare number.
-    EXPECT_EQ(list.lines, (std::vector<std::wstring>{L"Backspace", L"50", L"Left butt"}));
+    // A line shows at most nine characters of the name, and a delay as every delay line reads.
+    EXPECT_EQ(list.lines, (std::vector<std::wstring>{L"Backspace", L"50ms", L"Left butt"}));
 }
 
 TEST(KeyEventMessageBlock, RoundTripsThroughItsTwelveBytes) {

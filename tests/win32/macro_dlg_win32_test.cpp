@@ -161,7 +161,7 @@ TEST_F(MacroDlgTest, AClickOnAMacroShowsItsEventsAndTheSelectedLineIsDrawnWhite)
     ClickLine(Item(IDC_MACRO_LIST), 1);
     EXPECT_EQ(Lines(Item(IDC_MACRO_EVENTS)), (std::vector<std::wstring>{L"B", L"B"}));
     EXPECT_EQ(TextOf(Item(IDC_MACRO_REPEAT_COUNT)), L"7");
-    EXPECT_EQ(TextOf(Item(IDC_MACRO_FIXED_DELAY)), L"20ms");
+    EXPECT_EQ(TextOf(Item(IDC_MACRO_FIXED_DELAY)), L"20");
     ClickLine(Item(IDC_MACRO_LIST), 0);
     EXPECT_EQ(Lines(Item(IDC_MACRO_EVENTS)), (std::vector<std::wstring>{L"A", L"50ms", L"A"}));
     ClickLine(Item(IDC_MACRO_EVENTS), 1);
@@ -242,7 +242,7 @@ TEST_F(MacroDlgTest, RecordingTheKeyboardWithFixedDelaysReachesTheFileOnSave) {
     Click(Item(IDC_MACRO_RECORD));
     EXPECT_FALSE(hook.Installed());
     EXPECT_EQ(CaptionOf(Item(IDC_MACRO_RECORD)), L"Record");
-    EXPECT_EQ(Lines(Item(IDC_MACRO_EVENTS)), (std::vector<std::wstring>{L"A", L"10", L"A", L"10", L"B", L"10", L"B"}));
+    EXPECT_EQ(Lines(Item(IDC_MACRO_EVENTS)), (std::vector<std::wstring>{L"A", L"10ms", L"A", L"10ms", L"B", L"10ms", L"B"}));
     Click(Item(IDC_MACRO_SAVE));
     const MacroEntry stored = Stored().entries[1];
     ASSERT_EQ(stored.events.size(), 7u);

@@ -339,6 +339,7 @@ int MacroDlg::MacroSelection() {
 void MacroDlg::RepaintMacroList() { InvalidateRect(Item(IDC_MACRO_LIST), nullptr, TRUE); }
 
 void MacroDlg::InsertEventLine(int index, const std::wstring& line) {
+    Trace(L"event line " + std::to_wstring(index) + L" " + line);
     SendMessageW(Item(IDC_MACRO_EVENTS), LB_INSERTSTRING, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(line.c_str()));
 }
 

@@ -43,10 +43,12 @@ std::wstring EventLineText(const MacroEvent& event, const LanguageTables& words)
     const int flag = LeadingInt(event.flag);
     std::wstring line;
     if (auto type = MouseButtonInsertType(flag)) line = InsertTypeWord(words, *type);
-    else if (flag == macro_flag::kDelay) line = event.keycode + L"ms";
+    else if (flag == macro_flag::kDelay) line = DelayLineText(event.keycode);
     else line = event.keyname;
     return CutToCharacters(line, macro_line::kLength);
 }
+
+std::wstring DelayLineText(const std::wstring& milliseconds) { return milliseconds + L"ms"; }
 
 EventIcon EventIconOf(const std::wstring& flag) {
     const int f = LeadingInt(flag);

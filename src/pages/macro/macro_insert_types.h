@@ -41,6 +41,8 @@ const std::wstring& InsertTypeWord(const LanguageTables& words, int type);
 // The line of an event: a mouse button's word, a delay as its milliseconds with "ms", anything
 // else its keyname; at most 49 characters.
 std::wstring EventLineText(const MacroEvent& event, const LanguageTables& words);
+// A delay's line, the same whether it was just recorded or inserted or the macro is shown again.
+std::wstring DelayLineText(const std::wstring& milliseconds);
 
 // The icon an event line carries, by event type.
 enum class EventIcon { None, Press, Release, Delay };

@@ -75,7 +75,9 @@ void MacroPage::ShowSelectedMacro() {
         return;
     }
     MarkModes(buffer_.delaymode, buffer_.cyclemode);
-    if (buffer_.delaymode == kFixedDelayMode) view_.SetBoxText(MacroBox::FixedDelay, std::to_wstring(buffer_.delaytime) + L"ms");
+    // Digits only, as the box takes them: the page's skin writes the unit beside it, and a digit
+    // typed after a unit in the box would not count.
+    if (buffer_.delaymode == kFixedDelayMode) view_.SetBoxText(MacroBox::FixedDelay, std::to_wstring(buffer_.delaytime));
     // The repeat count of this macro, whatever its mode: a save takes the box, and a count left
     // over from the macro shown before would otherwise go into this one.
     view_.SetBoxText(MacroBox::RepeatCount, std::to_wstring(buffer_.cyclenum));

@@ -4,6 +4,7 @@
 
 #include "model/key_names.h"
 #include "model/text_codec.h"
+#include "pages/macro/macro_insert_types.h"
 
 namespace {
 const wchar_t* const kDelayName = L"Time";
@@ -81,7 +82,7 @@ bool MacroRecorder::AddRecordedEvent(const std::wstring& keyname, const std::wst
     event.flag = flag;
     buffer_.events.push_back(event);
     buffer_.macrokeynum += 1;
-    view_.AppendEventLine(isDelay ? keycode : CutToCharacters(keyname, macro_recording::kLineLength));
+    view_.AppendEventLine(isDelay ? DelayLineText(keycode) : CutToCharacters(keyname, macro_recording::kLineLength));
     return true;
 }
 

@@ -42,6 +42,8 @@ void NewMacroDlg::Run(HWND owner, POINT screenTopLeft, int language) {
     language_ = language;
     DialogBoxParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDD_NEWMACRO), owner, &NewMacroDlg::Proc,
                     reinterpret_cast<LPARAM>(this));
+    // The owner takes clicks again from here on.
+    OutputDebugStringW(L"MacroDlg: new-macro dialog closed\n");
     dialog_ = nullptr;
     confirmButton_.reset();
     cancelButton_.reset();

@@ -141,24 +141,31 @@ e2e_wait_diag() {  # e2e_wait_diag REGEX [SECONDS]
   return 1
 }
 
+e2e_diag_count() { e2e_diagnostics | grep -c -E "$1"; }
+# Waits until more diagnostic lines than COUNT match the regex (a window opened once more).
+e2e_wait_diag_more() {  # e2e_wait_diag_more REGEX COUNT [SECONDS]
+  local limit=$(( ${3:-10} * 10 ))
+  for _ in $(seq "$limit"); do (( $(e2e_diag_count "$1") > $2 )) && return 0; sleep 0.1; done
+  return 1
+}
+
 # The last diagnostic line with the given prefix, e.g. e2e_last 'IndexDlg: status'.
 e2e_last() { e2e_diagnostics | grep -F "$1" | tail -1; }
 
-# The main dialog as the user sees it, with the program's open popups (pickers, modal dialogs) on
-# top. Each popup is taken from its own window and laid over the main dialog where it sits: on
-# Xvfb, Wine leaves a top-level popup that lies wholly inside the main dialog black on the screen
-# even though the popup's window holds everything it drew.
-e2e_screenshot() {  # e2e_screenshot NAME
-  local shot="$E2E_SHOTS/$E2E_NAME-$1.png"
+# What the screen shows, as a PNG in the screenshot folder: the main dialog's rectangle (with every
+# window over it, as the user sees it), or with "screen" the whole screen. It is read from the root
+# window with import, which gets the screen's own pixels. Not with `xwd -root`: Wine gives its
+# windows a colormap other than the screen's, xwd then reads the screen window by window, and for a
+# top-level window lying inside another (a picker, a modal dialog) it takes the lower window's own
+# pixels, black where the popup covers it, although the screen (Xvfb's frame buffer) shows it.
+e2e_screenshot() {  # e2e_screenshot NAME [screen]
+  local shot="$E2E_SHOTS/$E2E_NAME-$1.png" crop=() X Y WIDTH HEIGHT SCREEN WINDOW
   sleep 0.3
-  xwd -id "$E2E_WID" -silent 2>/dev/null | convert xwd:- "png:$shot" 2>/dev/null || return 1
-  local main_x main_y popup x y
-  read -r main_x main_y < <(e2e_window_origin "$E2E_WID")
-  for popup in $(e2e_popups); do
-    read -r x y < <(e2e_window_origin "$popup")
-    xwd -id "$popup" -silent 2>/dev/null | convert "$shot" xwd:- -geometry "+$(( x - main_x ))+$(( y - main_y ))" \
-      -composite "png:$shot" 2>/dev/null
-  done
+  if [[ "${2:-}" != screen ]]; then
+    eval "$(xdotool getwindowgeometry --shell "$E2E_WID")"
+    crop=(-crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage)
+  fi
+  import -window root "${crop[@]}" "png:$shot" 2>/dev/null || return 1
   echo "      screenshot $shot"
 }
 
@@ -169,20 +176,27 @@ e2e_light_pixels() {
     -format "%[fx:round(mean*w*h)]" info: 2>/dev/null
 }
 
-# The screen position of a window's top-left corner: "X Y".
-e2e_window_origin() {
-  xwininfo -id "$1" 2>/dev/null | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF } END { print x, y }'
+# The colour of one pixel: of a screenshot (client pixels of the main dialog), or of a skin file of
+# the product folder.
+e2e_shot_pixel() { convert "$E2E_SHOTS/$E2E_NAME-$1.png" -format "%[pixel:p{$2,$3}]" info: 2>/dev/null; }
+e2e_skin_pixel() { convert "$E2E_DIR/UI1/$1" -format "%[pixel:p{$2,$3}]" info: 2>/dev/null; }
+e2e_same_pixel() {  # e2e_same_pixel SHOT X Y SKIN-FILE SX SY
+  local a b; a=$(e2e_shot_pixel "$1" "$2" "$3"); b=$(e2e_skin_pixel "$4" "$5" "$6")
+  [[ -n "$a" && "$a" == "$b" ]]
 }
 
-# The program's other visible top-level windows (popups), bottom first.
-e2e_popups() {
-  local w
-  for w in $(xwininfo -root -children 2>/dev/null | awk -v p="\"${E2E_PROGRAM,,}\"" '$0 ~ p { print $1 }' | tac); do
-    (( w == E2E_WID )) && continue
-    xwininfo -id "$w" 2>/dev/null | grep -q 'Map State: IsViewable' || continue
-    xwininfo -id "$w" 2>/dev/null | grep -qE 'Width: 1$' && continue
-    echo "$w"
-  done
+# Whether a screenshot shows a skin image (or the part of it at SX, SY, W x H) at client pixels
+# X, Y of the main dialog: every pixel as the image has it, give or take rounding.
+e2e_shot_shows() {  # e2e_shot_shows SHOT X Y SKIN_FILE [SX SY W H]
+  local shot="$E2E_SHOTS/$E2E_NAME-$1.png" skin="$E2E_DIR/UI1/$4"
+  local sx=${5:-0} sy=${6:-0} w=${7:-} h=${8:-}
+  [[ -f "$shot" && -f "$skin" ]] || return 1
+  [[ -n "$w" ]] || read -r w h < <(identify -format '%w %h' "$skin")
+  convert "$shot" -crop "${w}x${h}+$2+$3" +repage "$E2E_DIR/shot-part.png" &&
+    convert "$skin" -crop "${w}x${h}+$sx+$sy" +repage "$E2E_DIR/skin-part.png" || return 1
+  local differing
+  differing=$(compare -metric AE -fuzz 2% "$E2E_DIR/shot-part.png" "$E2E_DIR/skin-part.png" null: 2>&1)
+  [[ "$differing" == 0 ]]
 }
 
 # A word of the copied language file: e2e_word en IDS_Index_word3 (quotes around the value removed).
