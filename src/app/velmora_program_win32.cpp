@@ -11,6 +11,7 @@
 #include "app/safe_dll_loading_win32.h"
 #include "model/text_codec.h"
 #include "pages/keys/key_dlg_win32.h"
+#include "pages/light/color_dlg_win32.h"
 #include "pages/macro/key_capture_hook_win32.h"
 #include "pages/macro/macro_dlg_win32.h"
 #include "pages/macro/monotonic_clock.h"
@@ -90,6 +91,9 @@ void VelmoraProgram::OnMainDialogCreated(HWND dialog) {
         },
         *keyHook_, &MonotonicMilliseconds});
     mainWindow_->RegisterPage(PageId::Macro, *macroPage_);
+    lightPage_ = std::make_unique<ColorDlg>(ColorDlg::Services{
+        dialog, *fonts_, model.profile, model.words, model.link, [&model] { model.store.SaveProfile(); }});
+    mainWindow_->RegisterPage(PageId::Light, *lightPage_);
 
     windowsSettings_ = std::make_unique<WindowsMouseSettingsWin32>();
     systemPage_ = std::make_unique<SystemSettingsDlg>(SystemSettingsDlg::Services{
@@ -111,6 +115,7 @@ void VelmoraProgram::ShutDown() {
     if (mainWindow_) mainWindow_->StopMonitor();
     mainDialog_ = nullptr;
     macroPage_.reset();
+    lightPage_.reset();
     factoryReset_.reset();
     systemPage_.reset();  // waits for its apply workers, which use windowsSettings_
     windowsSettings_.reset();

@@ -11,6 +11,7 @@
 
 #include "device/hid_transport.h"
 
+class ColorDlg;
 class FactoryResetDlg;
 class IndexDlg;
 class KeyCaptureHook;
@@ -60,6 +61,7 @@ private:
     std::unique_ptr<KeyDlg> keyPage_;
     std::unique_ptr<PointDlg> pointPage_;
     std::unique_ptr<MacroDlg> macroPage_;
+    std::unique_ptr<ColorDlg> lightPage_;
     std::unique_ptr<WindowsMouseSettings> windowsSettings_;  // Windows' own pointer settings
     std::unique_ptr<SystemSettingsDlg> systemPage_;
     std::unique_ptr<FactoryResetDlg> factoryReset_;  // uses both pages above

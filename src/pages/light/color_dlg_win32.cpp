@@ -1,0 +1,258 @@
+#include "pages/light/color_dlg_win32.h"
+
+#include <string>
+
+#include "app/resource_ids.h"
+#include "ui/gdi_scope_win32.h"
+#include "ui/ht_button_win32.h"
+#include "ui/place_window_win32.h"
+#include "ui/skin_background_win32.h"
+#include "ui/skin_button_win32.h"
+#include "ui/skin_image_set_win32.h"
+#include "ui/skin_image_win32.h"
+#include "ui/skin_paths.h"
+
+using light_page::ColourBox;
+using light_page::Slider;
+
+namespace {
+
+const wchar_t kFolder[] = L"color";
+const wchar_t kEffectFolder[] = L"coloreffect";
+
+// Placements are left, top, width, height in pixels, as the skin is laid out.
+constexpr Placement kModePlace{11, 138, 175, 26};
+constexpr int kPresetLeft = 9, kPresetStep = 38, kPresetTop = 275, kPresetSize = 28;
+constexpr Placement kBoxPlace[light_page::kColourBoxCount] = {{27, 384, 41, 17}, {115, 384, 41, 17}, {198, 384, 41, 17}};
+constexpr Placement kSliderPlace[light_page::kSliderCount] = {{7, 366, 260, 16}, {7, 475, 260, 16}, {7, 541, 260, 16}};
+constexpr int kSliderId[light_page::kSliderCount] = {IDC_COLOR_BAR_SLIDER, IDC_COLOR_LEVEL_SLIDER,
+                                                     IDC_COLOR_SPEED_SLIDER};
+constexpr int kStripAboveSlider = 10;  // the page's strip a slider change repaints
+constexpr Placement kEffectPlace{280, 138, 175, 182};
+constexpr SIZE kEffectButtonSize{175, 26};
+constexpr int kCaptionStyle = 6;
+constexpr COLORREF kBoxText = RGB(255, 255, 255);
+constexpr COLORREF kBoxGrey = RGB(109, 109, 109);
+
+HINSTANCE Instance() { return GetModuleHandleW(nullptr); }
+
+int BoxId(ColourBox box) { return IDC_COLOR_RED + static_cast<int>(box); }
+
+}  // namespace
+
+// Every image of the page and its popup; the buttons and sliders only borrow them.
+struct ColorDlg::Images {
+    SkinImageSet set;
+    HBITMAP background = nullptr;
+    SkinImagePair mode;
+    SkinImagePair preset[light_page::kPresetCount];  // normal, selected
+    ImageSlider::Images slider;
+    gdi::Owned<HBRUSH> boxBrush;
+};
+
+// The page's controls as the logic sees them. Before the page exists every call does nothing.
+class ColorDlg::View : public LightPageView {
+public:
+    explicit View(ColorDlg& owner) : owner_(owner) {}
+
+    CHTButton mode;
+    CHTButton presets[light_page::kPresetCount];
+    CHTButton effects[light_page::kModeCount];
+
+    void SetModeCaption(const std::wstring& text) override {
+        if (mode.Window()) mode.SetCaption(text.c_str(), kCaptionStyle, owner_.services_.fonts.Caption20);
+    }
+    void SetEffectCaption(int index, const std::wstring& text) override {
+        if (effects[index].Window())
+            effects[index].SetCaption(text.c_str(), kCaptionStyle, owner_.services_.fonts.Caption20);
+    }
+    void ShowEffectChoice(bool shown) override {
+        if (shown && !owner_.effects_.Window()) owner_.BuildEffects();
+        owner_.effects_.Show(shown, kEffectPlace);
+    }
+
+    void MarkPreset(int index, bool selected) override {
+        CHTButton& button = presets[index];
+        if (!button.Window()) return;
+        const SkinImagePair& images = owner_.images_->preset[index];
+        button.SetImage(selected ? images.hover : images.normal);
+        InvalidateRect(button.Window(), nullptr, FALSE);
+    }
+
+    std::wstring BoxText(ColourBox box) override {
+        HWND edit = Box(box);
+        if (!edit) return {};
+        std::wstring text(static_cast<size_t>(GetWindowTextLengthW(edit)) + 1, L'\0');
+        text.resize(static_cast<size_t>(GetWindowTextW(edit, &text[0], static_cast<int>(text.size()))));
+        return text;
+    }
+    void SetBoxText(ColourBox box, const std::wstring& text) override {
+        HWND edit = Box(box);
+        if (!edit) return;
+        SetWindowTextW(edit, text.c_str());  // the box reports the change before this returns
+        // Typing goes on after what the page wrote, not in front of it.
+        const LPARAM end = GetWindowTextLengthW(edit);
+        SendMessageW(edit, EM_SETSEL, static_cast<WPARAM>(end), end);
+    }
+
+    // What the page paints there: its background, stretched over the page.
+    std::optional<light_page::Rgb> PagePixel(int x, int y) override {
+        HBITMAP image = owner_.images_->background;
+        RECT client{};
+        if (!image || !owner_.page_ || !GetClientRect(owner_.page_, &client) || client.right <= 0 || client.bottom <= 0)
+            return std::nullopt;
+        const SIZE size = BitmapSize(image);
+        gdi::MemoryDc memory(nullptr);
+        if (!memory) return std::nullopt;
+        gdi::Selection chosen(memory.get(), image);
+        const COLORREF c = GetPixel(memory.get(), MulDiv(x, size.cx, client.right), MulDiv(y, size.cy, client.bottom));
+        if (c == CLR_INVALID) return std::nullopt;
+        return light_page::Rgb{GetRValue(c), GetGValue(c), GetBValue(c)};
+    }
+
+    void RepaintSlider(Slider slider) override {
+        if (!owner_.page_) return;
+        const Placement& p = kSliderPlace[static_cast<int>(slider)];
+        const RECT strip{p.x, p.y - kStripAboveSlider, p.x + p.width, p.y};
+        RedrawWindow(owner_.page_, &strip, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+        if (ImageSlider* window = owner_.SliderOf(slider)) window->Repaint();
+    }
+
+private:
+    HWND Box(ColourBox box) const { return owner_.page_ ? GetDlgItem(owner_.page_, BoxId(box)) : nullptr; }
+
+    ColorDlg& owner_;
+};
+
+ColorDlg::ColorDlg(Services services)
+    : services_(std::move(services)),
+      images_(std::make_unique<Images>()),
+      view_(std::make_unique<View>(*this)),
+      logic_(*view_, services_.profile, services_.words, services_.link, services_.saveProfile) {}
+
+ColorDlg::~ColorDlg() {
+    for (auto& slider : sliders_) slider.reset();
+    if (page_ && IsWindow(page_)) DestroyWindow(page_);  // the effect popup goes with it
+}
+
+void ColorDlg::Create() {
+    if (!page_)
+        CreateDialogParamW(Instance(), MAKEINTRESOURCEW(IDD_COLOR), services_.mainDialog, &ColorDlg::PageProc,
+                           reinterpret_cast<LPARAM>(this));
+}
+
+void ColorDlg::Show(bool shown) {
+    if (shown) Create();
+    ShowPlaced(page_, shown, kPagePlacement);
+}
+
+INT_PTR CALLBACK ColorDlg::PageProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_INITDIALOG) {
+        SetWindowLongPtrW(hwnd, DWLP_USER, lParam);
+        auto* self = reinterpret_cast<ColorDlg*>(lParam);
+        self->page_ = hwnd;
+        self->Build();
+        return FALSE;  // a page that appears takes the focus from nobody
+    }
+    auto* self = reinterpret_cast<ColorDlg*>(GetWindowLongPtrW(hwnd, DWLP_USER));
+    return self ? self->Handle(message, wParam, lParam) : FALSE;
+}
+
+void ColorDlg::Build() {
+    Images& im = *images_;
+    im.background = im.set.Load(skin::SkinPath(kFolder, L"colordlgbg.bmp"));
+    im.mode = im.set.LoadPair(kFolder, L"bt");
+    for (int i = 0; i < light_page::kPresetCount; ++i)
+        im.preset[i] = {im.set.Load(skin::SkinItemStatePath(kFolder, L"colorbt", i + 1, 0)),
+                        im.set.Load(skin::SkinItemStatePath(kFolder, L"colorbt", i + 1, 1))};
+    im.boxBrush = gdi::Owned<HBRUSH>(CreateSolidBrush(kBoxGrey));
+
+    View& v = *view_;
+    MakeSkinButton(v.mode, page_, IDC_COLOR_MODE, im.mode, kModePlace);
+    for (int i = 0; i < light_page::kPresetCount; ++i)
+        MakeSkinButton(v.presets[i], page_, IDC_COLOR_PRESET_FIRST + i, {im.preset[i].normal, nullptr},
+                       Placement{kPresetLeft + kPresetStep * i, kPresetTop, kPresetSize, kPresetSize});
+
+    // The mode's name, the presets and the preset or colour the profile keeps.
+    logic_.Build();
+    for (int b = 0; b < light_page::kColourBoxCount; ++b)
+        PlaceWindow(GetDlgItem(page_, BoxId(static_cast<ColourBox>(b))), kBoxPlace[b]);
+
+    im.slider = {im.set.Load(skin::SkinPath(kFolder, L"SysMS_Thur00.bmp")),
+                 im.set.Load(skin::SkinPath(kFolder, L"SysMS_Thur01.bmp")),
+                 im.set.Load(skin::SkinPath(kFolder, L"sliderbt.bmp"))};
+    for (int s = 0; s < light_page::kSliderCount; ++s) {
+        const auto which = static_cast<Slider>(s);
+        ImageSlider::Options options;
+        options.id = kSliderId[s];
+        options.place = kSliderPlace[s];
+        options.images = im.slider;
+        options.minimum = light_page::kSliderMinimum;  // the thumb is drawn from the driver's value
+        options.maximum = light_page::kSliderMaximum;
+        options.xLimit = light_page::kSliderXLimit;
+        options.driver = &logic_.Driver(which);
+        sliders_[s] = ImageSlider::Create(page_, Instance(), options);
+        if (sliders_[s]) logic_.SetSliderGeometry(which, sliders_[s]->Model().Geometry());
+    }
+}
+
+INT_PTR ColorDlg::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_PAINT:
+            return PaintSkinBackground(page_, images_->background);
+        case WM_ERASEBKGND:
+        case WM_TIMER:
+            return TRUE;
+        case WM_CTLCOLOREDIT: {
+            const int id = GetDlgCtrlID(reinterpret_cast<HWND>(lParam));
+            if (id < IDC_COLOR_RED || id > IDC_COLOR_BLUE) return FALSE;
+            HDC dc = reinterpret_cast<HDC>(wParam);
+            SetTextColor(dc, kBoxText);
+            SetBkColor(dc, kBoxGrey);
+            return reinterpret_cast<INT_PTR>(images_->boxBrush.get());
+        }
+        case WM_LBUTTONDOWN:
+            logic_.OnPageClicked();
+            return TRUE;
+        case WM_COMMAND:
+            OnCommand(LOWORD(wParam), HIWORD(wParam));
+            return TRUE;
+        default:
+            return FALSE;
+    }
+}
+
+void ColorDlg::OnCommand(int id, int code) {
+    if (id >= IDC_COLOR_RED && id <= IDC_COLOR_BLUE) {
+        if (code == EN_CHANGE) logic_.OnBoxChanged(static_cast<ColourBox>(id - IDC_COLOR_RED));
+        return;
+    }
+    if (code != BN_CLICKED) return;
+    if (id == IDC_COLOR_MODE) {
+        logic_.OnModeButton();
+    } else if (id >= IDC_COLOR_PRESET_FIRST && id <= IDC_COLOR_PRESET_LAST) {
+        logic_.OnPresetClicked(id - IDC_COLOR_PRESET_FIRST);
+    }
+}
+
+void ColorDlg::BuildEffects() {
+    if (!page_ || !effects_.Create(IDD_COLOREFFECT, page_, [this](UINT m, WPARAM w, LPARAM l) {
+            return HandleEffects(m, w, l);
+        }))
+        return;
+    Images& im = *images_;
+    effects_.SetBackground(im.set.Load(skin::SkinPath(kEffectFolder, L"coloreffectbg.bmp")));
+    const SkinImagePair entry = im.set.LoadPair(kEffectFolder, L"bt");
+    for (int n = 0; n < light_page::kModeCount; ++n)
+        MakeSkinButton(view_->effects[n], effects_.Window(), IDC_COLOREFFECT_FIRST + n, entry,
+                       Placement{0, kEffectButtonSize.cy * n, kEffectButtonSize.cx, kEffectButtonSize.cy});
+    logic_.OnEffectChoiceCreated();
+}
+
+INT_PTR ColorDlg::HandleEffects(UINT message, WPARAM wParam, LPARAM) {
+    if (message != WM_COMMAND) return FALSE;
+    const int id = LOWORD(wParam);
+    if (HIWORD(wParam) == BN_CLICKED && id >= IDC_COLOREFFECT_FIRST && id <= IDC_COLOREFFECT_LAST)
+        logic_.OnModeChosen(id - IDC_COLOREFFECT_FIRST);
+    return TRUE;
+}

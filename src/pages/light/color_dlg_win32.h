@@ -1,0 +1,63 @@
+#pragma once
+// ColorDlg: the light page's dialog (template 150) and its effect popup (template 163). The page's
+// decisions are LightPage's; this turns messages into its calls and draws what it says. The main
+// window creates the page, re-texts it and hides it; no button of the product shows it.
+#include <windows.h>
+
+#include <functional>
+#include <memory>
+
+#include "app/main_window_page.h"
+#include "pages/light/light_page.h"
+#include "ui/child_dialog_win32.h"
+#include "ui/image_slider_win32.h"
+#include "ui/ui_fonts_win32.h"
+
+class ColorDlg : public MainWindowPage {
+public:
+    struct Services {
+        HWND mainDialog;  // the page's parent
+        const UiFontSet& fonts;
+        ProfileSettings& profile;
+        const LanguageTables& words;
+        DeviceLink& link;
+        std::function<void()> saveProfile;  // writes the current profile's file
+    };
+
+    explicit ColorDlg(Services services);
+    ~ColorDlg() override;
+    ColorDlg(const ColorDlg&) = delete;
+    ColorDlg& operator=(const ColorDlg&) = delete;
+
+    // As a page of the main window: created hidden; shown at (108, 54), 1091 × 625.
+    void Create() override;
+    void Show(bool shown) override;
+    void HideFloatingWindows() override { logic_.OnPageClicked(); }
+    void ReloadFromProfile() override { logic_.ReloadFromProfile(); }
+    // The page has no image by language: the profile of the new language and the new words.
+    void ApplyLanguage() override { logic_.ApplyLanguage(); }
+
+    HWND Window() const { return page_; }
+    HWND EffectWindow() const { return effects_.Window(); }
+    LightPage& Logic() { return logic_; }
+
+private:
+    class View;
+    struct Images;
+
+    static INT_PTR CALLBACK PageProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+    INT_PTR Handle(UINT message, WPARAM wParam, LPARAM lParam);
+    void Build();
+    void BuildEffects();
+    INT_PTR HandleEffects(UINT message, WPARAM wParam, LPARAM lParam);
+    void OnCommand(int id, int code);
+    ImageSlider* SliderOf(light_page::Slider slider) { return sliders_[static_cast<int>(slider)].get(); }
+
+    Services services_;
+    HWND page_ = nullptr;
+    std::unique_ptr<Images> images_;
+    std::unique_ptr<View> view_;
+    LightPage logic_;
+    std::unique_ptr<ImageSlider> sliders_[light_page::kSliderCount];
+    ChildDialog effects_;
+};
