@@ -88,7 +88,10 @@ public:
     }
     void SetBoxText(ColourBox box, const std::wstring& text) override {
         HWND edit = Box(box);
-        if (!edit) return;
+        // A box that already shows the text is left alone: a reload writes the same numbers again
+        // and again, and every write makes the edit lay its text out anew, which under Wine grows
+        // the process's GDI objects for a while.
+        if (!edit || BoxText(box) == text) return;
         SetWindowTextW(edit, text.c_str());  // the box reports the change before this returns
         // Typing goes on after what the page wrote, not in front of it.
         const LPARAM end = GetWindowTextLengthW(edit);
