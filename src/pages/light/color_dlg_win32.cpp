@@ -43,7 +43,6 @@ int BoxId(ColourBox box) { return IDC_COLOR_RED + static_cast<int>(box); }
 // Every image of the page and its popup; the buttons and sliders only borrow them.
 struct ColorDlg::Images {
     SkinImageSet set;
-    HBITMAP background = nullptr;
     SkinImagePair mode;
     SkinImagePair preset[light_page::kPresetCount];  // normal, selected
     ImageSlider::Images slider;
@@ -100,7 +99,7 @@ public:
 
     // What the page paints there: its background, stretched over the page.
     std::optional<light_page::Rgb> PagePixel(int x, int y) override {
-        HBITMAP image = owner_.images_->background;
+        HBITMAP image = owner_.background_.Get();
         RECT client{};
         if (!image || !owner_.page_ || !GetClientRect(owner_.page_, &client) || client.right <= 0 || client.bottom <= 0)
             return std::nullopt;
@@ -129,6 +128,7 @@ private:
 
 ColorDlg::ColorDlg(Services services)
     : services_(std::move(services)),
+      background_([] { return skin::SkinPath(kFolder, L"colordlgbg.bmp"); }),
       images_(std::make_unique<Images>()),
       view_(std::make_unique<View>(*this)),
       logic_(*view_, services_.profile, services_.words, services_.link, services_.saveProfile) {}
@@ -163,7 +163,6 @@ INT_PTR CALLBACK ColorDlg::PageProc(HWND hwnd, UINT message, WPARAM wParam, LPAR
 
 void ColorDlg::Build() {
     Images& im = *images_;
-    im.background = im.set.Load(skin::SkinPath(kFolder, L"colordlgbg.bmp"));
     im.mode = im.set.LoadPair(kFolder, L"bt");
     for (int i = 0; i < light_page::kPresetCount; ++i)
         im.preset[i] = {im.set.Load(skin::SkinItemStatePath(kFolder, L"colorbt", i + 1, 0)),
@@ -202,7 +201,7 @@ void ColorDlg::Build() {
 INT_PTR ColorDlg::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_PAINT:
-            return PaintSkinBackground(page_, images_->background);
+            return PaintSkinBackground(page_, background_.Get());
         case WM_ERASEBKGND:
         case WM_TIMER:
             return TRUE;

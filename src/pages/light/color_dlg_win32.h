@@ -11,6 +11,7 @@
 #include "pages/light/light_page.h"
 #include "ui/child_dialog_win32.h"
 #include "ui/image_slider_win32.h"
+#include "ui/lazy_skin_image_win32.h"
 #include "ui/ui_fonts_win32.h"
 
 class ColorDlg : public MainWindowPage {
@@ -55,6 +56,8 @@ private:
 
     Services services_;
     HWND page_ = nullptr;
+    // Read when first painted (or picked from): the product never shows this page.
+    LazySkinImage background_;
     std::unique_ptr<Images> images_;
     std::unique_ptr<View> view_;
     LightPage logic_;
