@@ -362,17 +362,25 @@ TEST_F(LightPageTest, ANewProfileIsShownWithoutSendingOrSaving) {
     EXPECT_TRUE(savedAfterReports.empty());
 }
 
-TEST_F(LightPageTest, ALanguageSwitchRenamesTheModeAndThePopupsEntries) {
+TEST_F(LightPageTest, ALanguageSwitchKeepsTheWordsShownUnlessTheNewProfileHoldsAnotherMode) {
     Open();
     page.OnEffectChoiceCreated();
+    EXPECT_EQ(view.modeCaption, L"Static");
     EXPECT_EQ(view.effectCaptions[4], L"Rainbow Wave");
 
     words.SetWord(LanguageSection::ColorDlg, 2, L"\u5e38\u4eae");
     words.SetWord(LanguageSection::ColorDlg, 5, L"\u5f69\u8679\u6ce2\u6d6a");
+    page.ApplyLanguage();  // the same mode: the button and the popup keep their words
+    EXPECT_EQ(view.modeCaption, L"Static");
+    EXPECT_EQ(view.effectCaptions[4], L"Rainbow Wave");
+
+    profile.LightMode = 4;  // the other language's profile holds another mode
     page.ApplyLanguage();
+    EXPECT_EQ(view.modeCaption, L"\u5f69\u8679\u6ce2\u6d6a");
+    EXPECT_EQ(view.effectCaptions[4], L"Rainbow Wave");
+    page.OnModeChosen(1);  // a mode choice writes the button in the language now in force
     EXPECT_EQ(view.modeCaption, L"\u5e38\u4eae");
-    EXPECT_EQ(view.effectCaptions[4], L"\u5f69\u8679\u6ce2\u6d6a");
-    EXPECT_TRUE(Log().empty());
+    EXPECT_FALSE(Log().empty());
 }
 
 }  // namespace

@@ -299,13 +299,15 @@ TEST_F(ColorDlgTest, SwitchesShowTheNewProfileAndWords) {
     EXPECT_EQ(PresetImages(), kNoneSelected);
     EXPECT_EQ(dlg->Logic().SliderValue(light_page::Slider::Brightness), 250);
 
+    const std::wstring firstEntry = ButtonOf(GetDlgItem(dlg->EffectWindow(), IDC_COLOREFFECT_FIRST))->Caption();
     words = LoadLanguageTables(VELMORA_PRODUCT_DIR, kChinese);
     profile.LightMode = 6;
     profile.ColorIndex = 1;
     dlg->ApplyLanguage();
+    // The other language's profile holds another mode: the button names it in the new words,
+    // while the popup keeps the words it was first opened with.
     EXPECT_EQ(std::wstring(ButtonOf(Item(IDC_COLOR_MODE))->Caption()), words.Word(LanguageSection::ColorDlg, 7));
-    EXPECT_EQ(std::wstring(ButtonOf(GetDlgItem(dlg->EffectWindow(), IDC_COLOREFFECT_FIRST))->Caption()),
-              words.Word(LanguageSection::ColorDlg, 1));
+    EXPECT_EQ(std::wstring(ButtonOf(GetDlgItem(dlg->EffectWindow(), IDC_COLOREFFECT_FIRST))->Caption()), firstEntry);
     EXPECT_EQ(TextOf(Item(IDC_COLOR_BLUE)), L"");
     EXPECT_EQ(PresetImages(), (std::vector<int>{0, 1, 0, 0, 0, 0, 0}));
 

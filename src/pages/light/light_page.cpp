@@ -89,8 +89,13 @@ void LightPage::ReloadFromProfile() {
 }
 
 void LightPage::ApplyLanguage() {
+    // The mode button and the popup keep the words they were written in: a mode choice rewrites
+    // the button, and the popup keeps the language it was first opened in. The new language's
+    // profile may hold another mode, though; the button then names that mode, in the new words,
+    // rather than one the mouse is not in.
+    keepCaptionWords_ = true;
     ReloadFromProfile();
-    OnEffectChoiceCreated();
+    keepCaptionWords_ = false;
 }
 
 void LightPage::OnEffectChoiceCreated() {
@@ -100,7 +105,7 @@ void LightPage::OnEffectChoiceCreated() {
 void LightPage::OnModeChosen(int mode) {
     if (!IsMode(mode)) return;
     profile_.LightMode = mode;
-    view_.SetModeCaption(ModeName(mode));
+    ShowModeCaption(mode);
     ShowPresets();
     WriteLightMode(link_, mode);
     saveProfile_();
@@ -172,8 +177,13 @@ void LightPage::PickColour(int x) {
 
 // Mode, presets and boxes as the profile holds them. A build finds the boxes empty; a reload
 // empties them when the profile keeps a preset, as a fresh start would show it.
+void LightPage::ShowModeCaption(int mode) {
+    view_.SetModeCaption(ModeName(mode));
+    captionMode_ = mode;
+}
+
 void LightPage::ShowProfile(bool clearBoxes) {
-    view_.SetModeCaption(ModeName(profile_.LightMode));
+    if (!keepCaptionWords_ || profile_.LightMode != captionMode_) ShowModeCaption(profile_.LightMode);
     ShowPresets();
     if (IsPreset(profile_.ColorIndex)) {
         if (clearBoxes)

@@ -103,6 +103,7 @@ private:
     void OnSliderChanged(light_page::Slider slider, int value, int x);
     void PickColour(int x);
     void ShowProfile(bool clearBoxes);
+    void ShowModeCaption(int mode);
     void ShowPresets();
     void SendColour(const light_page::Rgb& colour);
 
@@ -113,4 +114,6 @@ private:
     SaveProfileFn saveProfile_;
     SliderRules sliders_[light_page::kSliderCount];
     bool built_ = false;
+    int captionMode_ = -1;        // the mode the mode button names
+    bool keepCaptionWords_ = false;  // during a language switch
 };
