@@ -482,6 +482,9 @@ INT_PTR IndexDlg::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
             return TRUE;
         case kFinishStartUpMessage:
             KillTimer(dialog_, kFinishStartUpTimer);
+            // A paint comes after every posted message: the buttons would stay black until the
+            // pages are made. They paint now, so the whole window is on the screen first.
+            RedrawWindow(dialog_, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
             controller_->FinishStartUp();
             return TRUE;
         case WM_TIMER:
