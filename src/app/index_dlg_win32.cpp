@@ -6,6 +6,7 @@
 #include "app/pickers_win32.h"
 #include "app/resource_ids.h"
 #include "ui/place_window_win32.h"
+#include "ui/shell_calls_win32.h"
 #include "ui/skin_background_win32.h"
 #include "ui/skin_button_win32.h"
 #include "ui/skin_image_win32.h"
@@ -86,7 +87,7 @@ const wchar_t* BackgroundName(Background background) {
 // Takes over the icon record it is given.
 DWORD WINAPI DeleteTrayIcon(LPVOID data) {
     std::unique_ptr<NOTIFYICONDATAW> request(static_cast<NOTIFYICONDATAW*>(data));
-    Shell_NotifyIconW(NIM_DELETE, request.get());
+    shell::NotifyIcon(NIM_DELETE, request.get());
     return 0;
 }
 
@@ -342,7 +343,7 @@ void IndexDlg::StartTitleDrag() {
 }
 
 void IndexDlg::OpenWebSite() {
-    ShellExecuteW(nullptr, L"open", main_window::kWebSite, nullptr, nullptr, SW_SHOWNORMAL);
+    shell::Open(L"open", main_window::kWebSite, nullptr, SW_SHOWNORMAL);
 }
 
 void IndexDlg::WakeForReports() {
@@ -364,7 +365,7 @@ void IndexDlg::AddTrayIcon() {
     tray_.uCallbackMessage = kTrayCallback;
     tray_.hIcon = LoadIconW(services_.instance, MAKEINTRESOURCEW(IDI_APP_SMALL));
     tray_.szTip[0] = L'\0';
-    trayAdded_ = Shell_NotifyIconW(NIM_ADD, &tray_) != FALSE;
+    trayAdded_ = shell::NotifyIcon(NIM_ADD, &tray_) != FALSE;
     Trace(trayAdded_ ? L"tray icon added" : L"tray icon not added");
 }
 
@@ -373,7 +374,7 @@ void IndexDlg::SetTrayTip(const std::wstring& text) {
     CopyToField(tray_.szTip, text);  // kept: a re-added icon carries it
     NOTIFYICONDATAW tip = tray_;
     tip.uFlags = NIF_TIP;
-    const bool shown = Shell_NotifyIconW(NIM_MODIFY, &tip) != FALSE;
+    const bool shown = shell::NotifyIcon(NIM_MODIFY, &tip) != FALSE;
     Trace((shown ? L"tray tip " : L"tray tip refused ") + std::wstring(tip.szTip));
 }
 
@@ -385,7 +386,7 @@ void IndexDlg::ShowBatteryNotice(const std::wstring& title, const std::wstring& 
     CopyToField(notice.szInfo, text);
     notice.dwInfoFlags = NIIF_WARNING;
     notice.uTimeout = kNoticeShownMs;  // older shells only; newer ones follow the user's settings
-    const bool shown = Shell_NotifyIconW(NIM_MODIFY, &notice) != FALSE;
+    const bool shown = shell::NotifyIcon(NIM_MODIFY, &notice) != FALSE;
     Trace((shown ? L"tray notice " : L"tray notice refused ") + std::wstring(notice.szInfoTitle) + L" | " +
           notice.szInfo);
 }
@@ -399,7 +400,7 @@ void IndexDlg::RemoveTrayIcon() {
     auto* icon = new NOTIFYICONDATAW(tray_);
     HANDLE thread = CreateThread(nullptr, 0, DeleteTrayIcon, icon, 0, nullptr);
     if (!thread) {
-        Shell_NotifyIconW(NIM_DELETE, icon);
+        shell::NotifyIcon(NIM_DELETE, icon);
         delete icon;
         return;
     }

@@ -1,9 +1,10 @@
 #include "pages/system/windows_mouse_settings_win32.h"
 
 #include <windows.h>
-#include <shellapi.h>
 
 #include <string>
+
+#include "ui/shell_calls_win32.h"
 
 int WindowsMouseSettingsWin32::PointerSpeed() {
     int speed = 0;
@@ -50,6 +51,5 @@ void WindowsMouseSettingsWin32::OpenMouseControlPanel() {
     const auto launch = MouseControlPanelLaunch(length > 0 && length < MAX_PATH ? std::wstring(folder, length)
                                                                                 : std::wstring());
     if (!launch) return;
-    ShellExecuteW(nullptr, launch->verb.c_str(), launch->program.c_str(), launch->parameters.c_str(), nullptr,
-                  SW_SHOWNORMAL);
+    shell::Open(launch->verb.c_str(), launch->program.c_str(), launch->parameters.c_str(), SW_SHOWNORMAL);
 }
