@@ -71,10 +71,11 @@ void MainWindow::RunDiscovery() {
 
 void MainWindow::EnsureMonitorRunning() {
     if (!monitor_) {
-        monitor_ = std::make_unique<StatusMonitor>(model_.link, [this](const report::StatusReport& r, uint64_t generation) {
-            reports_.Push(r, generation);
-            view_.WakeForReports();
-        });
+        monitor_ = std::make_unique<StatusMonitor>(
+            model_.link, [this](const report::StatusReport& r, uint64_t generation) {
+                reports_.Push(r, generation);
+                view_.WakeForReports();
+            });
     }
     monitor_->EnsureRunning();
 }

@@ -97,7 +97,7 @@ void CHTButton::SetRoundedRegion() {
 void CHTButton::Repaint() { InvalidateRect(window_, nullptr, FALSE); }
 
 LRESULT CALLBACK CHTButton::SubclassProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    auto* self = static_cast<CHTButton*>(GetPropW(hwnd, kProperty));
+    CHTButton* self = Of(hwnd);
     if (!self) return DefWindowProcW(hwnd, message, wParam, lParam);
     return self->Handle(message, wParam, lParam);
 }
@@ -260,4 +260,8 @@ void CHTButton::PaintPlain(HDC dc, const RECT& client) {
 
     TakeWindowText();
     DrawCaption(dc, inner, DT_CENTER);
+}
+
+CHTButton* CHTButton::Of(HWND window) {
+    return window ? static_cast<CHTButton*>(GetPropW(window, kProperty)) : nullptr;
 }

@@ -35,6 +35,8 @@ public:
     int TextStyle = 0;
 
     HWND Window() const { return window_; }
+    // The button attached to `window`, or null.
+    static CHTButton* Of(HWND window);
     HBITMAP Image() const { return normalImage_; }
     const wchar_t* Caption() const { return caption_; }
     bool IsHot() const { return hot_ != FALSE; }

@@ -133,6 +133,13 @@ inline ClientPixels ReadClient(HWND window) {
 
 inline LPARAM Point(int x, int y) { return MAKELPARAM(x, y); }
 
+// The whole text of a window (an edit box, a static, a dialog item).
+inline std::wstring WindowText(HWND window) {
+    std::wstring text(static_cast<size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
+    text.resize(static_cast<size_t>(GetWindowTextW(window, &text[0], static_cast<int>(text.size()))));
+    return text;
+}
+
 // Writes client pixels as a 24-bit BMP file for a person to look at; false when it cannot.
 inline bool SaveClientBmp(const std::wstring& path, const ClientPixels& px) {
     const int stride = (px.width * 3 + 3) & ~3;

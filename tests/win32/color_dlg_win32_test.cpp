@@ -25,14 +25,6 @@ namespace {
 constexpr int kBrightness = 40, kSpeed = 90;
 constexpr int kSliderY = 8;
 
-std::wstring TextOf(HWND window) {
-    wchar_t text[64] = {};
-    GetWindowTextW(window, text, 64);
-    return text;
-}
-
-CHTButton* ButtonOf(HWND window) { return static_cast<CHTButton*>(GetPropW(window, L"CHTButton")); }
-
 // The pixels of a skin file, as the program loads it from the working folder.
 struct FilePixels {
     explicit FilePixels(const std::wstring& path) : image(LoadSkinImage(path)), dc(CreateCompatibleDC(nullptr)) {
@@ -166,9 +158,9 @@ TEST_F(ColorDlgTest, BuildsThePageFromTheProfile) {
     EXPECT_EQ(place.right - place.left, 1091);
     EXPECT_EQ(place.bottom - place.top, 625);
 
-    EXPECT_STREQ(ButtonOf(Item(IDC_COLOR_MODE))->Caption(), L"Static");
+    EXPECT_STREQ(CHTButton::Of(Item(IDC_COLOR_MODE))->Caption(), L"Static");
     EXPECT_EQ(PresetImages(), (std::vector<int>{0, 0, 1, 0, 0, 0, 0}));
-    EXPECT_EQ(TextOf(Item(IDC_COLOR_RED)), L"");  // a preset profile shows no numbers
+    EXPECT_EQ(WindowText(Item(IDC_COLOR_RED)), L"");  // a preset profile shows no numbers
     const int sliders[] = {IDC_COLOR_BAR_SLIDER, IDC_COLOR_LEVEL_SLIDER, IDC_COLOR_SPEED_SLIDER};
     const int sliderTops[] = {366, 475, 541};
     for (int s = 0; s < 3; ++s) {
@@ -194,13 +186,13 @@ TEST_F(ColorDlgTest, ModeZeroIgnoresEverySliderPresetAndColourPick) {
     EXPECT_TRUE(Log().empty());
     EXPECT_EQ(ProfileFile(), before);
     EXPECT_EQ(PresetImages(), kNoneSelected);
-    EXPECT_EQ(TextOf(Item(IDC_COLOR_RED)), L"");
+    EXPECT_EQ(WindowText(Item(IDC_COLOR_RED)), L"");
 
     // The mode popup still works.
     ChooseMode(2);
     EXPECT_EQ(Log(), (std::vector<std::string>{Report("51 22 01 02")}));
     EXPECT_EQ(Stored().LightMode, 2);
-    EXPECT_STREQ(ButtonOf(Item(IDC_COLOR_MODE))->Caption(), L"Breathing");
+    EXPECT_STREQ(CHTButton::Of(Item(IDC_COLOR_MODE))->Caption(), L"Breathing");
     EXPECT_FALSE(IsWindowVisible(dlg->EffectWindow()));
     EXPECT_EQ(PresetImage(2), 1);  // the profile's preset is marked again with the lights on
 }
@@ -239,12 +231,12 @@ TEST_F(ColorDlgTest, AColourPickDropsThePresetAndItsNumbersShowAfterARestart) {
     EXPECT_EQ(stored.RGBG, GetGValue(c));
     EXPECT_EQ(stored.RGBB, GetBValue(c));
     EXPECT_EQ(PresetImages(), kNoneSelected);
-    EXPECT_EQ(TextOf(Item(IDC_COLOR_GREEN)), std::to_wstring(GetGValue(c)));
+    EXPECT_EQ(WindowText(Item(IDC_COLOR_GREEN)), std::to_wstring(GetGValue(c)));
 
     Start();  // a new page over the same files
-    EXPECT_EQ(TextOf(Item(IDC_COLOR_RED)), std::to_wstring(GetRValue(c)));
-    EXPECT_EQ(TextOf(Item(IDC_COLOR_GREEN)), std::to_wstring(GetGValue(c)));
-    EXPECT_EQ(TextOf(Item(IDC_COLOR_BLUE)), std::to_wstring(GetBValue(c)));
+    EXPECT_EQ(WindowText(Item(IDC_COLOR_RED)), std::to_wstring(GetRValue(c)));
+    EXPECT_EQ(WindowText(Item(IDC_COLOR_GREEN)), std::to_wstring(GetGValue(c)));
+    EXPECT_EQ(WindowText(Item(IDC_COLOR_BLUE)), std::to_wstring(GetBValue(c)));
     EXPECT_EQ(PresetImages(), kNoneSelected);
     EXPECT_TRUE(Log().empty());
 
@@ -253,16 +245,16 @@ TEST_F(ColorDlgTest, AColourPickDropsThePresetAndItsNumbersShowAfterARestart) {
     EXPECT_EQ(Log(), (std::vector<std::string>{Report("51 24 01 01 FF"), Report("51 25 01 01 63"), Report("51 26 01 01 47")}));
     EXPECT_EQ(Stored().ColorIndex, 6);
     EXPECT_EQ(PresetImage(6), 1);
-    EXPECT_EQ(TextOf(Item(IDC_COLOR_RED)), std::to_wstring(GetRValue(c)));
+    EXPECT_EQ(WindowText(Item(IDC_COLOR_RED)), std::to_wstring(GetRValue(c)));
 }
 
 TEST_F(ColorDlgTest, Typing300Leaves255AndSendsNothing) {
     StartWith(1);
     const std::string before = ProfileFile();
     Type(IDC_COLOR_RED, L"300");
-    EXPECT_EQ(TextOf(Item(IDC_COLOR_RED)), L"255");
+    EXPECT_EQ(WindowText(Item(IDC_COLOR_RED)), L"255");
     Type(IDC_COLOR_BLUE, L"42");
-    EXPECT_EQ(TextOf(Item(IDC_COLOR_BLUE)), L"42");
+    EXPECT_EQ(WindowText(Item(IDC_COLOR_BLUE)), L"42");
     EXPECT_TRUE(Log().empty());
     EXPECT_EQ(ProfileFile(), before);
 }
@@ -294,21 +286,21 @@ TEST_F(ColorDlgTest, SwitchesShowTheNewProfileAndWords) {
     profile.RGBR = 7, profile.RGBG = 8, profile.RGBB = 9;
     profile.LightLevel = 250;
     dlg->ReloadFromProfile();
-    EXPECT_STREQ(ButtonOf(Item(IDC_COLOR_MODE))->Caption(), L"Spectrum Cycle");
-    EXPECT_EQ(TextOf(Item(IDC_COLOR_BLUE)), L"9");
+    EXPECT_STREQ(CHTButton::Of(Item(IDC_COLOR_MODE))->Caption(), L"Spectrum Cycle");
+    EXPECT_EQ(WindowText(Item(IDC_COLOR_BLUE)), L"9");
     EXPECT_EQ(PresetImages(), kNoneSelected);
     EXPECT_EQ(dlg->Logic().SliderValue(light_page::Slider::Brightness), 250);
 
-    const std::wstring firstEntry = ButtonOf(GetDlgItem(dlg->EffectWindow(), IDC_COLOREFFECT_FIRST))->Caption();
+    const std::wstring firstEntry = CHTButton::Of(GetDlgItem(dlg->EffectWindow(), IDC_COLOREFFECT_FIRST))->Caption();
     words = LoadLanguageTables(VELMORA_PRODUCT_DIR, kChinese);
     profile.LightMode = 6;
     profile.ColorIndex = 1;
     dlg->ApplyLanguage();
     // The other language's profile holds another mode: the button names it in the new words,
     // while the popup keeps the words it was first opened with.
-    EXPECT_EQ(std::wstring(ButtonOf(Item(IDC_COLOR_MODE))->Caption()), words.Word(LanguageSection::ColorDlg, 7));
-    EXPECT_EQ(std::wstring(ButtonOf(GetDlgItem(dlg->EffectWindow(), IDC_COLOREFFECT_FIRST))->Caption()), firstEntry);
-    EXPECT_EQ(TextOf(Item(IDC_COLOR_BLUE)), L"");
+    EXPECT_EQ(std::wstring(CHTButton::Of(Item(IDC_COLOR_MODE))->Caption()), words.Word(LanguageSection::ColorDlg, 7));
+    EXPECT_EQ(std::wstring(CHTButton::Of(GetDlgItem(dlg->EffectWindow(), IDC_COLOREFFECT_FIRST))->Caption()), firstEntry);
+    EXPECT_EQ(WindowText(Item(IDC_COLOR_BLUE)), L"");
     EXPECT_EQ(PresetImages(), (std::vector<int>{0, 1, 0, 0, 0, 0, 0}));
 
     EXPECT_TRUE(Log().empty());
@@ -341,9 +333,9 @@ TEST_P(ColorDlgScreenshot, ThePageWithItsEffectPopup) {
     // The popup's seven entries fill it; the last one ends at its bottom edge.
     const FilePixels entry(L"UI1\\coloreffect\\bt0.bmp");
     EXPECT_EQ(shot.At(kPageX + 280 + 170, kPageY + 138 + 181), entry.At(170, 25));
-    EXPECT_STREQ(ButtonOf(GetDlgItem(dlg->EffectWindow(), IDC_COLOREFFECT_FIRST + 3))->Caption(),
+    EXPECT_STREQ(CHTButton::Of(GetDlgItem(dlg->EffectWindow(), IDC_COLOREFFECT_FIRST + 3))->Caption(),
                  words.Word(LanguageSection::ColorDlg, 4).c_str());
-    EXPECT_EQ(TextOf(Item(IDC_COLOR_GREEN)), L"200");
+    EXPECT_EQ(WindowText(Item(IDC_COLOR_GREEN)), L"200");
 }
 
 INSTANTIATE_TEST_SUITE_P(LightPage, ColorDlgScreenshot, ::testing::Values(kChinese, kEnglish),

@@ -22,18 +22,11 @@
 
 namespace {
 
-CHTButton* ButtonOf(HWND window) { return static_cast<CHTButton*>(GetPropW(window, L"CHTButton")); }
 std::wstring CaptionOf(HWND window) {
-    CHTButton* button = ButtonOf(window);
+    CHTButton* button = CHTButton::Of(window);
     return button ? button->Caption() : L"";
 }
 bool Shown(HWND window) { return window && (GetWindowLongW(window, GWL_STYLE) & WS_VISIBLE) != 0; }
-std::wstring TextOf(HWND window) {
-    wchar_t text[64] = {};
-    GetWindowTextW(window, text, 64);
-    return text;
-}
-
 // Where a child sits in its parent's client pixels: left, top, width, height.
 RECT PlaceOf(HWND window) {
     RECT r{};
@@ -117,8 +110,8 @@ TEST_F(KeyDlgTest, ThePageSitsInThePageAreaWithEveryButtonLabelled) {
 TEST_F(KeyDlgTest, NameButton1023SelectsTheThirdKeyLikeItsFunctionButton) {
     Click(Item(1023));
     EXPECT_EQ(dlg.Logic().CurrentKey(), 2);
-    EXPECT_EQ(ButtonOf(Item(1009))->TextStyle, 4);
-    EXPECT_EQ(ButtonOf(Item(1023))->TextStyle, 4);
+    EXPECT_EQ(CHTButton::Of(Item(1009))->TextStyle, 4);
+    EXPECT_EQ(CHTButton::Of(Item(1023))->TextStyle, 4);
     HWND panel = dlg.Panels().KeyFunctionWindow();
     EXPECT_TRUE(Shown(panel));
     const RECT place = PlaceOf(panel);
@@ -133,7 +126,7 @@ TEST_F(KeyDlgTest, NameButton1023SelectsTheThirdKeyLikeItsFunctionButton) {
     EXPECT_EQ(dlg.Logic().CurrentKey(), 2);
     Click(Item(1012));
     EXPECT_EQ(dlg.Logic().CurrentKey(), 5);
-    EXPECT_EQ(ButtonOf(Item(1009))->TextStyle, 3);
+    EXPECT_EQ(CHTButton::Of(Item(1009))->TextStyle, 3);
     EXPECT_TRUE(Log().empty());
 }
 
@@ -173,7 +166,7 @@ TEST_F(KeyDlgTest, ACombinationCaughtFromTheKeyboardIsAssignedAndTheHookGoes) {
     Key('A', true);
     Key('A', false);
     EXPECT_EQ(CaptionOf(GetDlgItem(combo, IDC_COMBO_DISPLAY)), L"Ctrl+A");
-    EXPECT_EQ(ButtonOf(GetDlgItem(combo, IDC_COMBO_CTRL))->TextStyle, 4);
+    EXPECT_EQ(CHTButton::Of(GetDlgItem(combo, IDC_COMBO_CTRL))->TextStyle, 4);
 
     Click(GetDlgItem(combo, IDC_COMBO_CONFIRM));
     EXPECT_EQ(Log(), std::vector<std::string>{Long("52 52 03 00 02 01 04 00")});
@@ -225,15 +218,15 @@ TEST_F(KeyDlgTest, AFireKeyTypedAndChosenInTheFireKeyPanel) {
     HWND fire = dlg.FirePanel().Window();
     EXPECT_TRUE(Shown(fire));
     HWND count = GetDlgItem(fire, IDC_FIREKEY_CYCLE);
-    EXPECT_EQ(TextOf(count), L"9999");
-    EXPECT_EQ(TextOf(GetDlgItem(fire, IDC_FIREKEY_TIME)), L"1");
+    EXPECT_EQ(WindowText(count), L"9999");
+    EXPECT_EQ(WindowText(GetDlgItem(fire, IDC_FIREKEY_TIME)), L"1");
     SetFocus(count);
     SendMessageW(count, EM_SETSEL, 0, -1);
     for (wchar_t c : std::wstring(L"12345")) SendMessageW(count, WM_CHAR, c, 0);
-    EXPECT_EQ(TextOf(count), L"9999");
+    EXPECT_EQ(WindowText(count), L"9999");
     SendMessageW(count, EM_SETSEL, 0, -1);
     for (wchar_t c : std::wstring(L"0042")) SendMessageW(count, WM_CHAR, c, 0);
-    EXPECT_EQ(TextOf(count), L"42");
+    EXPECT_EQ(WindowText(count), L"42");
 
     Click(GetDlgItem(fire, IDC_FIREKEY_CHOICE));
     HWND popup = dlg.FirePanel().PopupWindow();

@@ -21,17 +21,11 @@ namespace {
 
 constexpr int kLanguage = 1;
 
-CHTButton* ButtonOf(HWND window) { return static_cast<CHTButton*>(GetPropW(window, L"CHTButton")); }
 std::wstring CaptionOf(HWND window) {
-    CHTButton* button = ButtonOf(window);
+    CHTButton* button = CHTButton::Of(window);
     return button ? button->Caption() : L"";
 }
 bool Shown(HWND window) { return window && (GetWindowLongW(window, GWL_STYLE) & WS_VISIBLE) != 0; }
-std::wstring TextOf(HWND window) {
-    wchar_t text[128] = {};
-    GetWindowTextW(window, text, 128);
-    return text;
-}
 // Where a child sits in its parent's client pixels: left, top, width, height.
 RECT PlaceOf(HWND window) {
     RECT r{};
@@ -149,8 +143,8 @@ TEST_F(MacroDlgTest, ThePageShowsTheLibraryWithEveryControlInPlace) {
     EXPECT_EQ(CaptionOf(Item(IDC_MACRO_NEW)), L"New");
     EXPECT_EQ(CaptionOf(Item(IDC_MACRO_SPARE)), L"Edit");
     EXPECT_EQ(CaptionOf(Item(IDC_MACRO_RECORD)), L"Record");
-    EXPECT_EQ(ButtonOf(Item(IDC_MACRO_RECORD))->TextStyle, 7);
-    EXPECT_EQ(ButtonOf(Item(IDC_MACRO_SAVE))->TextStyle, 6);
+    EXPECT_EQ(CHTButton::Of(Item(IDC_MACRO_RECORD))->TextStyle, 7);
+    EXPECT_EQ(CHTButton::Of(Item(IDC_MACRO_SAVE))->TextStyle, 6);
     for (int id : {IDC_MACRO_CAPTURED_KEY, IDC_MACRO_INSERT_DELAY, IDC_MACRO_INSERT_OK, IDC_MACRO_X_LABEL, IDC_MACRO_LEFT,
                    IDC_MACRO_X_STEP, IDC_MACRO_DOWN, IDC_MACRO_Y_STEP})
         EXPECT_FALSE(Shown(Item(id))) << id;
@@ -160,8 +154,8 @@ TEST_F(MacroDlgTest, ThePageShowsTheLibraryWithEveryControlInPlace) {
 TEST_F(MacroDlgTest, AClickOnAMacroShowsItsEventsAndTheSelectedLineIsDrawnWhite) {
     ClickLine(Item(IDC_MACRO_LIST), 1);
     EXPECT_EQ(Lines(Item(IDC_MACRO_EVENTS)), (std::vector<std::wstring>{L"B", L"B"}));
-    EXPECT_EQ(TextOf(Item(IDC_MACRO_REPEAT_COUNT)), L"7");
-    EXPECT_EQ(TextOf(Item(IDC_MACRO_FIXED_DELAY)), L"20");
+    EXPECT_EQ(WindowText(Item(IDC_MACRO_REPEAT_COUNT)), L"7");
+    EXPECT_EQ(WindowText(Item(IDC_MACRO_FIXED_DELAY)), L"20");
     ClickLine(Item(IDC_MACRO_LIST), 0);
     EXPECT_EQ(Lines(Item(IDC_MACRO_EVENTS)), (std::vector<std::wstring>{L"A", L"50ms", L"A"}));
     ClickLine(Item(IDC_MACRO_EVENTS), 1);
@@ -186,8 +180,8 @@ TEST_F(MacroDlgTest, TheNewMacroDialogTidiesTheNameAndConfirmAddsIt) {
         GetWindowRect(dialog, &dialogPlace);
         HWND name = GetDlgItem(dialog, IDC_NEWMACRO_NAME);
         TypeInto(name, L"Test#1");
-        typed = TextOf(name);
-        EXPECT_EQ(TextOf(GetDlgItem(dialog, IDC_NEWMACRO_PROMPT)), L"Please enter a name for the macro");
+        typed = WindowText(name);
+        EXPECT_EQ(WindowText(GetDlgItem(dialog, IDC_NEWMACRO_PROMPT)), L"Please enter a name for the macro");
         EXPECT_EQ(CaptionOf(GetDlgItem(dialog, IDC_NEWMACRO_CONFIRM)), L"Confirm");
         SendMessageW(GetDlgItem(dialog, IDC_NEWMACRO_CONFIRM), BM_CLICK, 0, 0);
     };
@@ -201,7 +195,7 @@ TEST_F(MacroDlgTest, TheNewMacroDialogTidiesTheNameAndConfirmAddsIt) {
     EXPECT_EQ(dialogPlace.right - dialogPlace.left, 328);
     EXPECT_EQ(Lines(Item(IDC_MACRO_LIST)), (std::vector<std::wstring>{L"First", L"Second", L"Test1"}));
     EXPECT_EQ(SendMessageW(Item(IDC_MACRO_LIST), LB_GETCURSEL, 0, 0), 2);
-    EXPECT_EQ(TextOf(Item(IDC_MACRO_REPEAT_COUNT)), L"1");
+    EXPECT_EQ(WindowText(Item(IDC_MACRO_REPEAT_COUNT)), L"1");
     EXPECT_EQ(Stored().entries.size(), 2u);  // saved only by the save button
     Click(Item(IDC_MACRO_SAVE));
     EXPECT_EQ(Stored().entries.back().name, L"Test1");
@@ -213,7 +207,7 @@ TEST_F(MacroDlgTest, ALongNameIsCutAndCancelAddsNothing) {
         HWND dialog = dlg.NewMacroDialog().Window();
         ASSERT_NE(dialog, nullptr);
         TypeInto(GetDlgItem(dialog, IDC_NEWMACRO_NAME), std::wstring(60, L'n'));
-        typed = TextOf(GetDlgItem(dialog, IDC_NEWMACRO_NAME));
+        typed = WindowText(GetDlgItem(dialog, IDC_NEWMACRO_NAME));
         SendMessageW(GetDlgItem(dialog, IDC_NEWMACRO_CANCEL), BM_CLICK, 0, 0);
     };
     SetTimer(nullptr, 0, 50, &RunWhileModal);
@@ -227,7 +221,7 @@ TEST_F(MacroDlgTest, RecordingTheKeyboardWithFixedDelaysReachesTheFileOnSave) {
     EXPECT_FALSE(hook.Installed());
     ClickLine(Item(IDC_MACRO_LIST), 1);
     Click(Item(IDC_MACRO_DELAY_MODE_FIRST + 1));
-    EXPECT_EQ(TextOf(Item(IDC_MACRO_FIXED_DELAY)), L"10");
+    EXPECT_EQ(WindowText(Item(IDC_MACRO_FIXED_DELAY)), L"10");
     Click(Item(IDC_MACRO_RECORD));
     EXPECT_TRUE(hook.Installed());
     EXPECT_EQ(hook.Target(), page);
@@ -269,12 +263,12 @@ TEST_F(MacroDlgTest, TheInsertPanelPicksAMoveThatIsHeldToItsDirection) {
     EXPECT_FALSE(Shown(panel));
     EXPECT_EQ(CaptionOf(Item(IDC_MACRO_INSERT_TYPE)), L"Move");
     EXPECT_TRUE(Shown(Item(IDC_MACRO_X_STEP)) && Shown(Item(IDC_MACRO_INSERT_OK)));
-    EXPECT_EQ(TextOf(Item(IDC_MACRO_X_STEP)), L"1");
+    EXPECT_EQ(WindowText(Item(IDC_MACRO_X_STEP)), L"1");
     EXPECT_EQ(IsDlgButtonChecked(page, IDC_MACRO_LEFT), BST_CHECKED);
     TypeInto(Item(IDC_MACRO_X_STEP), L"200");
-    EXPECT_EQ(TextOf(Item(IDC_MACRO_X_STEP)), L"128");
+    EXPECT_EQ(WindowText(Item(IDC_MACRO_X_STEP)), L"128");
     Click(Item(IDC_MACRO_RIGHT));
-    EXPECT_EQ(TextOf(Item(IDC_MACRO_X_STEP)), L"127");
+    EXPECT_EQ(WindowText(Item(IDC_MACRO_X_STEP)), L"127");
     Click(Item(IDC_MACRO_INSERT_OK));
     EXPECT_EQ(Lines(Item(IDC_MACRO_EVENTS)), (std::vector<std::wstring>{L"A", L"R: 127 Up: 1", L"50ms", L"A"}));
     EXPECT_FALSE(Shown(Item(IDC_MACRO_X_STEP)) || Shown(Item(IDC_MACRO_INSERT_OK)));
@@ -299,7 +293,7 @@ TEST_F(MacroDlgTest, AKeyInsertCatchesAPressedKeyAndADelayInsertIsHeldToAThousan
     Click(Panel(IDC_INSERTYPE_FIRST + 2));
     EXPECT_EQ(GetFocus(), Item(IDC_MACRO_INSERT_DELAY));
     TypeInto(Item(IDC_MACRO_INSERT_DELAY), L"5000");
-    EXPECT_EQ(TextOf(Item(IDC_MACRO_INSERT_DELAY)), L"1000");
+    EXPECT_EQ(WindowText(Item(IDC_MACRO_INSERT_DELAY)), L"1000");
     Click(Item(IDC_MACRO_INSERT_OK));
     EXPECT_EQ(Lines(Item(IDC_MACRO_EVENTS)), (std::vector<std::wstring>{L"B", L"B", L"Space", L"1000ms"}));
     // A click on the page's own surface closes the panel.

@@ -22,14 +22,6 @@ namespace {
 
 constexpr int kEnglish = 1;
 
-std::wstring TextOf(HWND window) {
-    wchar_t text[64] = {};
-    GetWindowTextW(window, text, 64);
-    return text;
-}
-
-CHTButton* ButtonOf(HWND window) { return static_cast<CHTButton*>(GetPropW(window, L"CHTButton")); }
-
 bool Shown(HWND window) { return (GetWindowLongW(window, GWL_STYLE) & WS_VISIBLE) != 0; }
 
 class PointDlgTest : public SimMouseTest {
@@ -109,16 +101,16 @@ TEST_F(PointDlgTest, OpeningBuildsThePageAndShowsTheMousesStage) {
     EXPECT_TRUE(Shown(page));
     EXPECT_EQ(GetParent(page), host);
 
-    EXPECT_EQ(TextOf(Box(0)), L"400");
-    EXPECT_EQ(TextOf(Box(4)), L"4800");
-    EXPECT_STREQ(ButtonOf(Item(IDC_POINT_RATE_FIRST))->Caption(), L"125HZ");
-    EXPECT_STREQ(ButtonOf(Item(IDC_POINT_RATE_LAST))->Caption(), L"1000HZ");
-    EXPECT_STREQ(ButtonOf(Item(IDC_POINT_DPI_COUNT))->Caption(), L"5");
+    EXPECT_EQ(WindowText(Box(0)), L"400");
+    EXPECT_EQ(WindowText(Box(4)), L"4800");
+    EXPECT_STREQ(CHTButton::Of(Item(IDC_POINT_RATE_FIRST))->Caption(), L"125HZ");
+    EXPECT_STREQ(CHTButton::Of(Item(IDC_POINT_RATE_LAST))->Caption(), L"1000HZ");
+    EXPECT_STREQ(CHTButton::Of(Item(IDC_POINT_DPI_COUNT))->Caption(), L"5");
     // The read of the stage, after nothing was sent while building.
     EXPECT_EQ(Log(), (std::vector<std::string>{"SET " + Padded("51 07", 21), "GET " + Padded("51 07", 21)}));
     EXPECT_EQ(dlg.Logic()->CurrentDpiLevel(), 2);
-    EXPECT_EQ(ButtonOf(Item(IDC_POINT_RATE_FIRST + 1))->TextStyle, 4);  // the mouse's rate, highlighted
-    EXPECT_EQ(ButtonOf(Item(IDC_POINT_RATE_FIRST + 2))->TextStyle, 3);
+    EXPECT_EQ(CHTButton::Of(Item(IDC_POINT_RATE_FIRST + 1))->TextStyle, 4);  // the mouse's rate, highlighted
+    EXPECT_EQ(CHTButton::Of(Item(IDC_POINT_RATE_FIRST + 2))->TextStyle, 3);
     EXPECT_EQ(Stored().reportRateChoice, 2);
 
     RECT slider{};
@@ -129,13 +121,13 @@ TEST_F(PointDlgTest, OpeningBuildsThePageAndShowsTheMousesStage) {
 TEST_F(PointDlgTest, TypedValuesFollowTheBoxRules) {
     sim.ClearReports();
     Type(1, L"30000");
-    EXPECT_EQ(TextOf(Box(1)), L"26000");
+    EXPECT_EQ(WindowText(Box(1)), L"26000");
     EXPECT_EQ(Stored().DPIValue[1], 26000);
     ASSERT_FALSE(Log().empty());
     EXPECT_EQ(Log().back(), Table(1, {400, 26000, 1600, 3200, 4800}, 5));
 
     Type(3, L"0800");
-    EXPECT_EQ(TextOf(Box(3)), L"800");
+    EXPECT_EQ(WindowText(Box(3)), L"800");
     EXPECT_EQ(Stored().DPIValue[3], 800);
     EXPECT_EQ(dlg.Logic()->CurrentDpiLevel(), 3);
 
@@ -149,7 +141,7 @@ TEST_F(PointDlgTest, TheSliderDragsTheCurrentLevel) {
     Type(4, L"20000");
     sim.ClearReports();
     Drag({400});  // the right end from a high value
-    EXPECT_EQ(TextOf(Box(4)), L"26000");
+    EXPECT_EQ(WindowText(Box(4)), L"26000");
     EXPECT_EQ(Stored().DPIValue[4], 26000);
     EXPECT_EQ(Log().back(), Table(4, {400, 800, 1600, 3200, 26000}, 5));
 
@@ -160,16 +152,16 @@ TEST_F(PointDlgTest, TheSliderDragsTheCurrentLevel) {
 
     sim.ClearReports();
     Drag({0});  // the left end
-    EXPECT_EQ(TextOf(Box(4)), L"100");
+    EXPECT_EQ(WindowText(Box(4)), L"100");
     EXPECT_EQ(Stored().DPIValue[4], 100);
 
     sim.ClearReports();
     Drag({305});  // from a low value the right end is ignored
-    EXPECT_EQ(TextOf(Box(4)), L"100");
+    EXPECT_EQ(WindowText(Box(4)), L"100");
     EXPECT_TRUE(Log().empty());
 
     Drag({100, 200, -30});  // the pointer leaves the slider to the left: the left end
-    EXPECT_EQ(TextOf(Box(4)), L"100");
+    EXPECT_EQ(WindowText(Box(4)), L"100");
     EXPECT_EQ(Log().size(), 6u);  // two per position: the box's rule, then the slider's own
     EXPECT_EQ(Log()[2], Table(4, {400, 800, 1600, 3200, 16800}, 5));
 }
@@ -181,7 +173,7 @@ TEST_F(PointDlgTest, TheCountPopupChoosesTheLevelsInUse) {
     HWND choice = dlg.DpiNumChoiceWindow();
     ASSERT_NE(choice, nullptr);
     EXPECT_TRUE(Shown(choice));
-    EXPECT_STREQ(ButtonOf(GetDlgItem(choice, IDC_DPINUM_FIRST + 2))->Caption(), L"3");
+    EXPECT_STREQ(CHTButton::Of(GetDlgItem(choice, IDC_DPINUM_FIRST + 2))->Caption(), L"3");
 
     Click(GetDlgItem(choice, IDC_DPINUM_FIRST + 2));
     EXPECT_FALSE(Shown(choice));
@@ -189,7 +181,7 @@ TEST_F(PointDlgTest, TheCountPopupChoosesTheLevelsInUse) {
     EXPECT_FALSE(Shown(Box(4)));
     EXPECT_TRUE(Shown(Item(IDC_POINT_COVER_FIRST + 4)));
     EXPECT_FALSE(Shown(Item(IDC_POINT_COVER_FIRST + 2)));
-    EXPECT_STREQ(ButtonOf(Item(IDC_POINT_DPI_COUNT))->Caption(), L"3");
+    EXPECT_STREQ(CHTButton::Of(Item(IDC_POINT_DPI_COUNT))->Caption(), L"3");
     EXPECT_EQ(Log(), std::vector<std::string>{Table(2, {400, 800, 1600, 3200, 4800}, 3)});
     EXPECT_EQ(Stored().DPINum, 3);
 
@@ -203,7 +195,7 @@ TEST_F(PointDlgTest, TheResetsAndTheRateButtons) {
     sim.ClearReports();
     Click(Item(IDC_POINT_RESET_DPI));
     EXPECT_EQ(Log(), std::vector<std::string>{"SET 51 40 01 01 01 90 01 20 03 40 06 80 0C C0 12 05 00 00 00 00 00"});
-    EXPECT_EQ(TextOf(Box(0)), L"400");
+    EXPECT_EQ(WindowText(Box(0)), L"400");
     EXPECT_EQ(Stored().DPIValue[0], 400);
 
     sim.ClearReports();
@@ -211,7 +203,7 @@ TEST_F(PointDlgTest, TheResetsAndTheRateButtons) {
     Click(Item(IDC_POINT_RATE_FIRST + 2));
     EXPECT_EQ(Log(), std::vector<std::string>{"SET " + Padded("51 41 02", 21)});
     EXPECT_EQ(ProfileFile(), before);
-    EXPECT_EQ(ButtonOf(Item(IDC_POINT_RATE_FIRST + 2))->TextStyle, 4);
+    EXPECT_EQ(CHTButton::Of(Item(IDC_POINT_RATE_FIRST + 2))->TextStyle, 4);
 
     sim.ClearReports();
     Click(Item(IDC_POINT_RESET_RATE));
@@ -227,7 +219,7 @@ TEST_F(PointDlgTest, AStageReportKeepsTheCaretsBoxAndItsText) {
     PumpMessages();  // the hidden button's command arrives
     EXPECT_EQ(dlg.Logic()->CurrentDpiLevel(), 4);
     EXPECT_EQ(GetFocus(), Box(1));
-    EXPECT_EQ(ButtonOf(Item(IDC_POINT_RATE_FIRST))->TextStyle, 4);
+    EXPECT_EQ(CHTButton::Of(Item(IDC_POINT_RATE_FIRST))->TextStyle, 4);
     EXPECT_TRUE(Log().empty());
 }
 
@@ -236,8 +228,8 @@ TEST_F(PointDlgTest, AnotherProfileIsShownAfterASwitch) {
     profile.reportRate[0] = 250;
     profile.DPINum = 2;
     dlg.ReloadFromProfile();
-    EXPECT_EQ(TextOf(Box(0)), L"1100");
-    EXPECT_STREQ(ButtonOf(Item(IDC_POINT_RATE_FIRST))->Caption(), L"250HZ");
+    EXPECT_EQ(WindowText(Box(0)), L"1100");
+    EXPECT_STREQ(CHTButton::Of(Item(IDC_POINT_RATE_FIRST))->Caption(), L"250HZ");
     EXPECT_FALSE(Shown(Box(2)));
     EXPECT_EQ(dlg.Logic()->CurrentDpiLevel(), 1);
 }

@@ -28,7 +28,6 @@ constexpr COLORREF kOff = RGB(0x40, 0x40, 0x40);
 constexpr COLORREF kOn = RGB(0x20, 0xC0, 0x60);
 constexpr COLORREF kPicture = RGB(0x30, 0x60, 0x90);
 
-CHTButton* ButtonOf(HWND window) { return static_cast<CHTButton*>(GetPropW(window, L"CHTButton")); }
 bool Shown(HWND window) { return (GetWindowLongW(window, GWL_STYLE) & WS_VISIBLE) != 0; }
 
 // A window's rectangle in its parent's client pixels: x, y, width, height.
@@ -294,8 +293,8 @@ TEST_F(FactoryResetDlgTest, ConfirmRestoresTheProfileAndSendsOneFactoryReset) {
         GetWindowRect(dialog, &r);
         GetWindowRect(host, &owner);
         place = {r.left - owner.left, r.top - owner.top, r.right - r.left, r.bottom - r.top};
-        captions[0] = ButtonOf(GetDlgItem(dialog, IDC_FACTORY_CONFIRM))->Caption();
-        captions[1] = ButtonOf(GetDlgItem(dialog, IDC_FACTORY_CANCEL))->Caption();
+        captions[0] = CHTButton::Of(GetDlgItem(dialog, IDC_FACTORY_CONFIRM))->Caption();
+        captions[1] = CHTButton::Of(GetDlgItem(dialog, IDC_FACTORY_CANCEL))->Caption();
         EXPECT_EQ(PlaceOf(GetDlgItem(dialog, IDC_FACTORY_CANCEL)), (std::vector<int>{172, 131, 63, 18}));
         SendMessageW(GetDlgItem(dialog, IDC_FACTORY_CONFIRM), BM_CLICK, 0, 0);
     });
@@ -323,8 +322,8 @@ TEST_F(FactoryResetDlgTest, CancelAndEscapeChangeAndSendNothing) {
     language = 0;
     std::wstring captions[2];
     EXPECT_EQ(RunWith([&](HWND dialog) {
-                  captions[0] = ButtonOf(GetDlgItem(dialog, IDC_FACTORY_CONFIRM))->Caption();
-                  captions[1] = ButtonOf(GetDlgItem(dialog, IDC_FACTORY_CANCEL))->Caption();
+                  captions[0] = CHTButton::Of(GetDlgItem(dialog, IDC_FACTORY_CONFIRM))->Caption();
+                  captions[1] = CHTButton::Of(GetDlgItem(dialog, IDC_FACTORY_CANCEL))->Caption();
                   SendMessageW(GetDlgItem(dialog, IDC_FACTORY_CANCEL), BM_CLICK, 0, 0);
               }),
               IDC_FACTORY_CANCEL);
