@@ -6,6 +6,7 @@
 #include "pages/keys/combo_dlg_win32.h"
 #include "pages/keys/fire_key_dlg_win32.h"
 #include "pages/keys/key_panels_dlg_win32.h"
+#include "ui/owned_dialog_proc_win32.h"
 #include "ui/place_window_win32.h"
 #include "ui/skin_background_win32.h"
 #include "ui/skin_button_win32.h"
@@ -65,7 +66,8 @@ KeyDlg::~KeyDlg() {
 
 void KeyDlg::Create() {
     if (page_) return;
-    CreateDialogParamW(Instance(), MAKEINTRESOURCEW(IDD_KEY), services_.mainDialog, &KeyDlg::PageProc,
+    CreateDialogParamW(Instance(), MAKEINTRESOURCEW(IDD_KEY), services_.mainDialog,
+                       &OwnedDialogProc<KeyDlg, &KeyDlg::page_, &KeyDlg::Build, &KeyDlg::Handle>,
                        reinterpret_cast<LPARAM>(this));
     PlaceWindow(page_, kPagePlacement, false);
 }
@@ -83,18 +85,6 @@ void KeyDlg::ApplyLanguage() {
     fire_->ApplyLanguage();
     logic_->ApplyLanguage();
     InvalidateRect(page_, nullptr, TRUE);
-}
-
-INT_PTR CALLBACK KeyDlg::PageProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_INITDIALOG) {
-        SetWindowLongPtrW(hwnd, DWLP_USER, lParam);
-        auto* self = reinterpret_cast<KeyDlg*>(lParam);
-        self->page_ = hwnd;
-        self->Build();
-        return FALSE;  // a page that appears takes the focus from nobody
-    }
-    auto* self = reinterpret_cast<KeyDlg*>(GetWindowLongPtrW(hwnd, DWLP_USER));
-    return self ? self->Handle(message, wParam, lParam) : FALSE;
 }
 
 void KeyDlg::Build() {

@@ -56,7 +56,6 @@ public:
     ComboDlg& ComboPanel() { return *combo_; }
 
 private:
-    static INT_PTR CALLBACK PageProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
     INT_PTR Handle(UINT message, WPARAM wParam, LPARAM lParam);
     void Build();
     void OnCommand(int id, int code);

@@ -5,6 +5,7 @@
 #include "app/resource_ids.h"
 #include "ui/gdi_scope_win32.h"
 #include "ui/ht_button_win32.h"
+#include "ui/owned_dialog_proc_win32.h"
 #include "ui/place_window_win32.h"
 #include "ui/skin_background_win32.h"
 #include "ui/skin_button_win32.h"
@@ -140,25 +141,14 @@ ColorDlg::~ColorDlg() {
 
 void ColorDlg::Create() {
     if (!page_)
-        CreateDialogParamW(Instance(), MAKEINTRESOURCEW(IDD_COLOR), services_.mainDialog, &ColorDlg::PageProc,
+        CreateDialogParamW(Instance(), MAKEINTRESOURCEW(IDD_COLOR), services_.mainDialog,
+                           &OwnedDialogProc<ColorDlg, &ColorDlg::page_, &ColorDlg::Build, &ColorDlg::Handle>,
                            reinterpret_cast<LPARAM>(this));
 }
 
 void ColorDlg::Show(bool shown) {
     if (shown) Create();
     ShowPlaced(page_, shown, kPagePlacement);
-}
-
-INT_PTR CALLBACK ColorDlg::PageProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_INITDIALOG) {
-        SetWindowLongPtrW(hwnd, DWLP_USER, lParam);
-        auto* self = reinterpret_cast<ColorDlg*>(lParam);
-        self->page_ = hwnd;
-        self->Build();
-        return FALSE;  // a page that appears takes the focus from nobody
-    }
-    auto* self = reinterpret_cast<ColorDlg*>(GetWindowLongPtrW(hwnd, DWLP_USER));
-    return self ? self->Handle(message, wParam, lParam) : FALSE;
 }
 
 void ColorDlg::Build() {

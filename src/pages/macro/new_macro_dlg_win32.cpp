@@ -2,6 +2,7 @@
 
 #include "app/resource_ids.h"
 #include "pages/macro/new_macro_name.h"
+#include "ui/owned_dialog_proc_win32.h"
 #include "ui/place_window_win32.h"
 #include "ui/skin_background_win32.h"
 #include "ui/skin_paths.h"
@@ -40,7 +41,9 @@ std::wstring TextOf(HWND window) {
 void NewMacroDlg::Run(HWND owner, POINT screenTopLeft, int language) {
     place_ = screenTopLeft;
     language_ = language;
-    DialogBoxParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDD_NEWMACRO), owner, &NewMacroDlg::Proc,
+    using Self = NewMacroDlg;
+    DialogBoxParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDD_NEWMACRO), owner,
+                    &OwnedDialogProc<Self, &Self::dialog_, &Self::Build, &Self::Handle>,
                     reinterpret_cast<LPARAM>(this));
     // The owner takes clicks again from here on.
     OutputDebugStringW(L"MacroDlg: new-macro dialog closed\n");
@@ -51,19 +54,6 @@ void NewMacroDlg::Run(HWND owner, POINT screenTopLeft, int language) {
         if (*brush) DeleteObject(*brush);
         *brush = nullptr;
     }
-}
-
-INT_PTR CALLBACK NewMacroDlg::Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_INITDIALOG) {
-        SetWindowLongPtrW(hwnd, DWLP_USER, lParam);
-        auto* self = reinterpret_cast<NewMacroDlg*>(lParam);
-        self->dialog_ = hwnd;
-        self->Build();
-        SetFocus(GetDlgItem(hwnd, IDC_NEWMACRO_NAME));
-        return FALSE;  // the focus is set: typing goes into the name box
-    }
-    auto* self = reinterpret_cast<NewMacroDlg*>(GetWindowLongPtrW(hwnd, DWLP_USER));
-    return self ? self->Handle(message, wParam, lParam) : FALSE;
 }
 
 void NewMacroDlg::Build() {
@@ -88,6 +78,7 @@ void NewMacroDlg::Build() {
         confirmButton_->SetCaption(words.confirm, kButtonStyle, fonts_.Caption20);
         cancelButton_->SetCaption(words.cancel, kButtonStyle, fonts_.Caption20);
     }
+    SetFocus(GetDlgItem(dialog_, IDC_NEWMACRO_NAME));  // typing goes into the name box
     OutputDebugStringW(L"MacroDlg: new-macro dialog shown\n");
 }
 

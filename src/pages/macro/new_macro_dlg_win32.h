@@ -25,7 +25,6 @@ public:
     HWND Window() const { return dialog_; }
 
 private:
-    static INT_PTR CALLBACK Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
     INT_PTR Handle(UINT message, WPARAM wParam, LPARAM lParam);
     void Build();
     void OnNameChanged();

@@ -9,6 +9,7 @@
 #include "ui/ht_button_win32.h"
 #include "ui/image_slider_model.h"
 #include "ui/image_slider_win32.h"
+#include "ui/owned_dialog_proc_win32.h"
 #include "ui/place_window_win32.h"
 #include "ui/skin_button_win32.h"
 #include "ui/skin_background_win32.h"
@@ -178,9 +179,11 @@ PointDlg::~PointDlg() {
 }
 
 void PointDlg::Create() {
-    if (!page_)
-        CreateDialogParamW(Instance(), MAKEINTRESOURCEW(IDD_POINT), services_.mainDialog, &PointDlg::PageProc,
-                           reinterpret_cast<LPARAM>(this));
+    if (page_) return;
+    using Self = PointDlg;
+    CreateDialogParamW(Instance(), MAKEINTRESOURCEW(IDD_POINT), services_.mainDialog,
+                       &OwnedDialogProc<Self, &Self::page_, &Self::BuildPage, &Self::HandlePage>,
+                       reinterpret_cast<LPARAM>(this));
 }
 
 void PointDlg::Show(bool shown) {
@@ -225,18 +228,6 @@ void PointDlg::ApplyLanguage() {
 }
 
 void PointDlg::ApplyFactoryDefaults() { logic_->ApplyFactoryDefaults(); }
-
-INT_PTR CALLBACK PointDlg::PageProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_INITDIALOG) {
-        SetWindowLongPtrW(hwnd, DWLP_USER, lParam);
-        auto* self = reinterpret_cast<PointDlg*>(lParam);
-        self->page_ = hwnd;
-        self->BuildPage();
-        return FALSE;  // a page that appears takes the focus from nobody
-    }
-    auto* self = reinterpret_cast<PointDlg*>(GetWindowLongPtrW(hwnd, DWLP_USER));
-    return self ? self->HandlePage(message, wParam, lParam) : FALSE;
-}
 
 void PointDlg::BuildPage() {
     Images& im = *images_;
@@ -336,24 +327,14 @@ void PointDlg::ShowChoice(bool shown) {
     }
     if (!page_) return;
     if (!choice_) {
-        CreateDialogParamW(Instance(), MAKEINTRESOURCEW(IDD_DPINUM_CHOICE), page_, &PointDlg::ChoiceProc,
+        using Self = PointDlg;
+        CreateDialogParamW(Instance(), MAKEINTRESOURCEW(IDD_DPINUM_CHOICE), page_,
+                           &OwnedDialogProc<Self, &Self::choice_, &Self::BuildChoice, &Self::HandleChoice>,
                            reinterpret_cast<LPARAM>(this));
         if (!choice_) return;
     }
     SetWindowPos(choice_, HWND_TOP, kChoicePlace.x, kChoicePlace.y, kChoicePlace.width, kChoicePlace.height,
                  SWP_SHOWWINDOW);
-}
-
-INT_PTR CALLBACK PointDlg::ChoiceProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_INITDIALOG) {
-        SetWindowLongPtrW(hwnd, DWLP_USER, lParam);
-        auto* self = reinterpret_cast<PointDlg*>(lParam);
-        self->choice_ = hwnd;
-        self->BuildChoice();
-        return FALSE;
-    }
-    auto* self = reinterpret_cast<PointDlg*>(GetWindowLongPtrW(hwnd, DWLP_USER));
-    return self ? self->HandleChoice(message, wParam, lParam) : FALSE;
 }
 
 void PointDlg::BuildChoice() {

@@ -63,8 +63,6 @@ private:
     class View;
     struct Images;
 
-    static INT_PTR CALLBACK PageProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
-    static INT_PTR CALLBACK ChoiceProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
     INT_PTR HandlePage(UINT message, WPARAM wParam, LPARAM lParam);
     INT_PTR HandleChoice(UINT message, WPARAM wParam, LPARAM lParam);
     void BuildPage();

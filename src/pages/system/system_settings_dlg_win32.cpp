@@ -4,6 +4,7 @@
 
 #include "app/resource_ids.h"
 #include "ui/ht_button_win32.h"
+#include "ui/owned_dialog_proc_win32.h"
 #include "ui/place_window_win32.h"
 #include "ui/skin_background_win32.h"
 #include "ui/skin_button_win32.h"
@@ -147,7 +148,9 @@ void SystemSettingsDlg::Create() {
     if (page_) return;
     // The template comes from the module the main dialog was made from.
     auto instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(services_.mainDialog, GWLP_HINSTANCE));
-    CreateDialogParamW(instance, MAKEINTRESOURCEW(IDD_SYSSET), services_.mainDialog, &SystemSettingsDlg::PageProc,
+    using Self = SystemSettingsDlg;
+    CreateDialogParamW(instance, MAKEINTRESOURCEW(IDD_SYSSET), services_.mainDialog,
+                       &OwnedDialogProc<Self, &Self::page_, &Self::Build, &Self::Handle>,
                        reinterpret_cast<LPARAM>(this));
 }
 
@@ -192,18 +195,6 @@ void SystemSettingsDlg::LoadLanguageImages() {
         v.pictures[i].SetImage(im.picture[i]);
         PlaceWindow(v.pictures[i].Window(), kPicturePlace[i]);
     }
-}
-
-INT_PTR CALLBACK SystemSettingsDlg::PageProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_INITDIALOG) {
-        SetWindowLongPtrW(hwnd, DWLP_USER, lParam);
-        auto* self = reinterpret_cast<SystemSettingsDlg*>(lParam);
-        self->page_ = hwnd;
-        self->Build();
-        return FALSE;  // a page that appears takes the focus from nobody
-    }
-    auto* self = reinterpret_cast<SystemSettingsDlg*>(GetWindowLongPtrW(hwnd, DWLP_USER));
-    return self ? self->Handle(message, wParam, lParam) : FALSE;
 }
 
 void SystemSettingsDlg::Build() {

@@ -47,7 +47,6 @@ private:
     class View;
     struct Images;
 
-    static INT_PTR CALLBACK PageProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
     INT_PTR Handle(UINT message, WPARAM wParam, LPARAM lParam);
     void Build();
     void LoadLanguageImages();
