@@ -1,11 +1,13 @@
 #pragma once
 // Real windows for tests of the Win32 layer: a top-level parent that records the commands its
-// children send, solid-colour bitmaps, pixel reads, and the message pump.
+// children send, solid-colour bitmaps, pixel reads, the message pump, and what a window shows.
 #include <windows.h>
 
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include "ui/ht_button_win32.h"
 
 struct ReceivedCommand {
     int id;
@@ -132,6 +134,23 @@ inline ClientPixels ReadClient(HWND window) {
 }
 
 inline LPARAM Point(int x, int y) { return MAKELPARAM(x, y); }
+
+// Whether a window is there and has its visible style.
+inline bool Shown(HWND window) { return window && (GetWindowLongW(window, GWL_STYLE) & WS_VISIBLE) != 0; }
+
+// Where a child sits in its parent's client pixels: left, top, width, height.
+inline RECT ChildPlace(HWND window) {
+    RECT r{};
+    GetWindowRect(window, &r);
+    MapWindowPoints(HWND_DESKTOP, GetParent(window), reinterpret_cast<POINT*>(&r), 2);
+    return RECT{r.left, r.top, r.right - r.left, r.bottom - r.top};
+}
+
+// The caption of a skinned button; empty for any other window.
+inline std::wstring CaptionOf(HWND window) {
+    CHTButton* button = CHTButton::Of(window);
+    return button ? button->Caption() : L"";
+}
 
 // The whole text of a window (an edit box, a static, a dialog item).
 inline std::wstring WindowText(HWND window) {

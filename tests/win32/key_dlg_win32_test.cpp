@@ -22,19 +22,6 @@
 
 namespace {
 
-std::wstring CaptionOf(HWND window) {
-    CHTButton* button = CHTButton::Of(window);
-    return button ? button->Caption() : L"";
-}
-bool Shown(HWND window) { return window && (GetWindowLongW(window, GWL_STYLE) & WS_VISIBLE) != 0; }
-// Where a child sits in its parent's client pixels: left, top, width, height.
-RECT PlaceOf(HWND window) {
-    RECT r{};
-    GetWindowRect(window, &r);
-    MapWindowPoints(HWND_DESKTOP, GetParent(window), reinterpret_cast<POINT*>(&r), 2);
-    return RECT{r.left, r.top, r.right - r.left, r.bottom - r.top};
-}
-
 void Key(WORD vk, bool down) {
     INPUT input{};
     input.type = INPUT_KEYBOARD;
@@ -89,7 +76,7 @@ protected:
 
 TEST_F(KeyDlgTest, ThePageSitsInThePageAreaWithEveryButtonLabelled) {
     EXPECT_EQ(GetParent(page), host);
-    const RECT place = PlaceOf(page);
+    const RECT place = ChildPlace(page);
     EXPECT_EQ(place.left, 108);
     EXPECT_EQ(place.top, 54);
     EXPECT_EQ(place.right, 1091);
@@ -98,10 +85,10 @@ TEST_F(KeyDlgTest, ThePageSitsInThePageAreaWithEveryButtonLabelled) {
     EXPECT_EQ(CaptionOf(Item(IDC_KEY_FUNC_LAST)), L"Extra   Scroll Up");
     EXPECT_EQ(CaptionOf(Item(IDC_KEY_NAME_FIRST + 3)), L"Side 1");
     EXPECT_EQ(CaptionOf(Item(IDC_KEY_REPLY_VALUE)), L"8");
-    const RECT name = PlaceOf(Item(IDC_KEY_NAME_FIRST + 2));
+    const RECT name = ChildPlace(Item(IDC_KEY_NAME_FIRST + 2));
     EXPECT_EQ(name.left, 945);
     EXPECT_EQ(name.top, 165);
-    const RECT function = PlaceOf(Item(IDC_KEY_FUNC_FIRST + 6));
+    const RECT function = ChildPlace(Item(IDC_KEY_FUNC_FIRST + 6));
     EXPECT_EQ(function.top, 118 + 28 * 6);
     EXPECT_FALSE(Shown(dlg.Panels().KeyFunctionWindow()));
     EXPECT_TRUE(Log().empty());
@@ -114,7 +101,7 @@ TEST_F(KeyDlgTest, NameButton1023SelectsTheThirdKeyLikeItsFunctionButton) {
     EXPECT_EQ(CHTButton::Of(Item(1023))->TextStyle, 4);
     HWND panel = dlg.Panels().KeyFunctionWindow();
     EXPECT_TRUE(Shown(panel));
-    const RECT place = PlaceOf(panel);
+    const RECT place = ChildPlace(panel);
     EXPECT_EQ(place.left, 232);
     EXPECT_EQ(place.top, 83);
     EXPECT_EQ(place.right, 220);
@@ -135,7 +122,7 @@ TEST_F(KeyDlgTest, AMediaKeyChosenFromItsListReachesTheMouse) {
     Click(KeyFunction(IDC_KEYFUNC_MEDIA));
     HWND list = dlg.Panels().ChoiceWindow(KeyCategory::Media);
     EXPECT_TRUE(Shown(list));
-    EXPECT_EQ(PlaceOf(list).top, 193);
+    EXPECT_EQ(ChildPlace(list).top, 193);
     EXPECT_FALSE(Shown(Item(1024)));
     EXPECT_FALSE(Shown(Item(1025)));
     EXPECT_EQ(CaptionOf(Choice(KeyCategory::Media, IDC_MEDIAKEY_TITLE)), L"Right");
@@ -231,7 +218,7 @@ TEST_F(KeyDlgTest, AFireKeyTypedAndChosenInTheFireKeyPanel) {
     Click(GetDlgItem(fire, IDC_FIREKEY_CHOICE));
     HWND popup = dlg.FirePanel().PopupWindow();
     EXPECT_TRUE(Shown(popup));
-    const RECT place = PlaceOf(popup);
+    const RECT place = ChildPlace(popup);
     EXPECT_EQ(place.left, 694);
     EXPECT_EQ(place.right, 160);  // English words
     Click(GetDlgItem(popup, 1528));

@@ -21,18 +21,6 @@ namespace {
 
 constexpr int kLanguage = 1;
 
-std::wstring CaptionOf(HWND window) {
-    CHTButton* button = CHTButton::Of(window);
-    return button ? button->Caption() : L"";
-}
-bool Shown(HWND window) { return window && (GetWindowLongW(window, GWL_STYLE) & WS_VISIBLE) != 0; }
-// Where a child sits in its parent's client pixels: left, top, width, height.
-RECT PlaceOf(HWND window) {
-    RECT r{};
-    GetWindowRect(window, &r);
-    MapWindowPoints(HWND_DESKTOP, GetParent(window), reinterpret_cast<POINT*>(&r), 2);
-    return RECT{r.left, r.top, r.right - r.left, r.bottom - r.top};
-}
 std::vector<std::wstring> Lines(HWND list) {
     std::vector<std::wstring> out;
     const int count = static_cast<int>(SendMessageW(list, LB_GETCOUNT, 0, 0));
@@ -127,17 +115,17 @@ protected:
 
 TEST_F(MacroDlgTest, ThePageShowsTheLibraryWithEveryControlInPlace) {
     EXPECT_EQ(GetParent(page), host);
-    const RECT place = PlaceOf(page);
+    const RECT place = ChildPlace(page);
     EXPECT_EQ(place.left, 108);
     EXPECT_EQ(place.top, 54);
     EXPECT_EQ(place.right, 1091);
     EXPECT_EQ(place.bottom, 625);
     EXPECT_EQ(Lines(Item(IDC_MACRO_LIST)), (std::vector<std::wstring>{L"First", L"Second"}));
     EXPECT_EQ(SendMessageW(Item(IDC_MACRO_LIST), LB_GETITEMHEIGHT, 0, 0), 20);
-    const RECT events = PlaceOf(Item(IDC_MACRO_EVENTS));
+    const RECT events = ChildPlace(Item(IDC_MACRO_EVENTS));
     EXPECT_EQ(events.left, 195);
     EXPECT_EQ(events.top, 132);
-    const RECT save = PlaceOf(Item(IDC_MACRO_SAVE));
+    const RECT save = ChildPlace(Item(IDC_MACRO_SAVE));
     EXPECT_EQ(save.left, 440);
     EXPECT_EQ(save.top, 400);
     EXPECT_EQ(CaptionOf(Item(IDC_MACRO_NEW)), L"New");
@@ -254,11 +242,11 @@ TEST_F(MacroDlgTest, TheInsertPanelPicksAMoveThatIsHeldToItsDirection) {
     HWND panel = dlg.InsertTypePanel();
     ASSERT_NE(panel, nullptr);
     EXPECT_TRUE(Shown(panel));
-    const RECT place = PlaceOf(panel);
+    const RECT place = ChildPlace(panel);
     EXPECT_EQ(place.left, 525);
     EXPECT_EQ(place.top, 308);
     EXPECT_EQ(CaptionOf(Panel(IDC_INSERTYPE_FIRST + 5)), L"Right down");
-    EXPECT_EQ(PlaceOf(Panel(IDC_INSERTYPE_FIRST + 9)).top, 189);
+    EXPECT_EQ(ChildPlace(Panel(IDC_INSERTYPE_FIRST + 9)).top, 189);
     Click(Panel(IDC_INSERTYPE_LAST));
     EXPECT_FALSE(Shown(panel));
     EXPECT_EQ(CaptionOf(Item(IDC_MACRO_INSERT_TYPE)), L"Move");

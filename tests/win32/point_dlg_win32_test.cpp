@@ -22,7 +22,6 @@ namespace {
 
 constexpr int kEnglish = 1;
 
-bool Shown(HWND window) { return (GetWindowLongW(window, GWL_STYLE) & WS_VISIBLE) != 0; }
 
 class PointDlgTest : public SimMouseTest {
 protected:

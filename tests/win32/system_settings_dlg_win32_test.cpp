@@ -28,14 +28,11 @@ constexpr COLORREF kOff = RGB(0x40, 0x40, 0x40);
 constexpr COLORREF kOn = RGB(0x20, 0xC0, 0x60);
 constexpr COLORREF kPicture = RGB(0x30, 0x60, 0x90);
 
-bool Shown(HWND window) { return (GetWindowLongW(window, GWL_STYLE) & WS_VISIBLE) != 0; }
 
 // A window's rectangle in its parent's client pixels: x, y, width, height.
 std::vector<int> PlaceOf(HWND window) {
-    RECT r{};
-    GetWindowRect(window, &r);
-    MapWindowPoints(HWND_DESKTOP, GetParent(window), reinterpret_cast<POINT*>(&r), 2);
-    return {r.left, r.top, r.right - r.left, r.bottom - r.top};
+    const RECT r = ChildPlace(window);
+    return {r.left, r.top, r.right, r.bottom};
 }
 
 // Windows' pointer settings as this process sees them.
