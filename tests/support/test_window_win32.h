@@ -135,6 +135,20 @@ inline ClientPixels ReadClient(HWND window) {
 
 inline LPARAM Point(int x, int y) { return MAKELPARAM(x, y); }
 
+// A key going down or up as the keyboard sends it; a keyboard hook runs while this thread takes
+// its messages, so they are taken for a little while.
+inline void SendKey(WORD vk, bool down) {
+    INPUT input{};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = vk;
+    input.ki.dwFlags = down ? 0 : KEYEVENTF_KEYUP;
+    SendInput(1, &input, sizeof input);
+    for (int i = 0; i < 5; ++i) {
+        PumpMessages();
+        Sleep(10);
+    }
+}
+
 // Whether a window is there and has its visible style.
 inline bool Shown(HWND window) { return window && (GetWindowLongW(window, GWL_STYLE) & WS_VISIBLE) != 0; }
 

@@ -47,19 +47,6 @@ private:
     }
 };
 
-void Key(WORD vk, bool down) {
-    INPUT input{};
-    input.type = INPUT_KEYBOARD;
-    input.ki.wVk = vk;
-    input.ki.dwFlags = down ? 0 : KEYEVENTF_KEYUP;
-    SendInput(1, &input, sizeof input);
-    // The hook runs while this thread takes its messages.
-    for (int i = 0; i < 5; ++i) {
-        PumpMessages();
-        Sleep(10);
-    }
-}
-
 }  // namespace
 
 // What a target was told, comparable in the checks below.
@@ -98,13 +85,13 @@ TEST_F(KeyCaptureHookTest, TellsTheTargetEachPressOnceAndEveryReleaseWithoutSwal
     EXPECT_TRUE(hook.Installed());
     EXPECT_EQ(hook.Target(), target.hwnd);
 
-    Key('A', true);
-    Key('A', true);  // the keyboard's auto-repeat
-    Key('B', true);
-    Key('B', false);
-    Key('A', false);
-    Key(VK_F13, true);  // not in the key-name table: its press is not told, its release is
-    Key(VK_F13, false);
+    SendKey('A', true);
+    SendKey('A', true);  // the keyboard's auto-repeat
+    SendKey('B', true);
+    SendKey('B', false);
+    SendKey('A', false);
+    SendKey(VK_F13, true);  // not in the key-name table: its press is not told, its release is
+    SendKey(VK_F13, false);
     EXPECT_EQ(target.events, (std::vector<KeyEventMessage>{
                                  {'A', kDown}, {'B', kDown}, {'B', kUp}, {'A', kUp}, {VK_F13, kUp}}));
     EXPECT_GE(target.typed, 3);  // the keys went on to the focused window
@@ -112,8 +99,8 @@ TEST_F(KeyCaptureHookTest, TellsTheTargetEachPressOnceAndEveryReleaseWithoutSwal
     hook.Remove();
     EXPECT_FALSE(hook.Installed());
     target.events.clear();
-    Key('C', true);
-    Key('C', false);
+    SendKey('C', true);
+    SendKey('C', false);
     EXPECT_TRUE(target.events.empty());
 }
 
@@ -122,8 +109,8 @@ TEST_F(KeyCaptureHookTest, InstallingAgainKeepsOneHookAndMovesTheEventsToTheNewT
     ASSERT_TRUE(hook.Install(first->hwnd));
     ASSERT_TRUE(hook.Install(second->hwnd));
     ASSERT_TRUE(hook.Install(second->hwnd));
-    Key('D', true);
-    Key('D', false);
+    SendKey('D', true);
+    SendKey('D', false);
     EXPECT_TRUE(first->events.empty());
     EXPECT_EQ(second->events, (std::vector<KeyEventMessage>{{'D', kDown}, {'D', kUp}}));  // once: a single hook
 
@@ -138,12 +125,12 @@ TEST_F(KeyCaptureHookTest, AKeyHeldWhileCaptureStoppedCountsAgainAfterTheNextIns
     KeyTarget& target = *first;
     KeyCaptureHook hook;
     ASSERT_TRUE(hook.Install(target.hwnd));
-    Key('E', true);
+    SendKey('E', true);
     hook.Remove();
-    Key('E', false);  // released while nobody listened: its latch was left set
+    SendKey('E', false);  // released while nobody listened: its latch was left set
     ASSERT_TRUE(hook.Install(target.hwnd));
-    Key('E', true);
-    Key('E', false);
+    SendKey('E', true);
+    SendKey('E', false);
     EXPECT_EQ(target.events, (std::vector<KeyEventMessage>{{'E', kDown}, {'E', kDown}, {'E', kUp}}));
 }
 

@@ -22,18 +22,6 @@
 
 namespace {
 
-void Key(WORD vk, bool down) {
-    INPUT input{};
-    input.type = INPUT_KEYBOARD;
-    input.ki.wVk = vk;
-    input.ki.dwFlags = down ? 0 : KEYEVENTF_KEYUP;
-    SendInput(1, &input, sizeof input);
-    for (int i = 0; i < 5; ++i) {  // the hook runs while this thread takes its messages
-        PumpMessages();
-        Sleep(10);
-    }
-}
-
 class KeyDlgTest : public SimMouseTest, protected StoreRecords {
 protected:
     void SetUp() override {
@@ -148,10 +136,10 @@ TEST_F(KeyDlgTest, ACombinationCaughtFromTheKeyboardIsAssignedAndTheHookGoes) {
     EXPECT_EQ(CaptionOf(GetDlgItem(combo, IDC_COMBO_DISPLAY)), L"Press up to 2 keys");
 
     Click(GetDlgItem(combo, IDC_COMBO_CTRL));
-    Key(VK_LCONTROL, true);  // the keyboard's own Ctrl adds nothing
-    Key(VK_LCONTROL, false);
-    Key('A', true);
-    Key('A', false);
+    SendKey(VK_LCONTROL, true);  // the keyboard's own Ctrl adds nothing
+    SendKey(VK_LCONTROL, false);
+    SendKey('A', true);
+    SendKey('A', false);
     EXPECT_EQ(CaptionOf(GetDlgItem(combo, IDC_COMBO_DISPLAY)), L"Ctrl+A");
     EXPECT_EQ(CHTButton::Of(GetDlgItem(combo, IDC_COMBO_CTRL))->TextStyle, 4);
 
@@ -167,15 +155,15 @@ TEST_F(KeyDlgTest, AClickOnThePageEndsTheCaptureAndReopeningShowsWhatWasCaught) 
     Click(Item(1007));
     Click(KeyFunction(IDC_KEYFUNC_COMBO));
     HWND combo = dlg.ComboPanel().Window();
-    Key('Q', true);
-    Key('Q', false);
+    SendKey('Q', true);
+    SendKey('Q', false);
     SendMessageW(page, WM_LBUTTONDOWN, MK_LBUTTON, Point(700, 600));
     PumpMessages();
     EXPECT_FALSE(hook.Installed());
     EXPECT_FALSE(Shown(combo));
     EXPECT_FALSE(Shown(dlg.Panels().KeyFunctionWindow()));
-    Key('W', true);  // typed elsewhere: nobody listens
-    Key('W', false);
+    SendKey('W', true);  // typed elsewhere: nobody listens
+    SendKey('W', false);
 
     Click(Item(1007));
     Click(KeyFunction(IDC_KEYFUNC_COMBO));

@@ -44,18 +44,6 @@ void TypeInto(HWND box, const std::wstring& text) {
     for (wchar_t c : text) SendMessageW(box, WM_CHAR, c, 0);
     PumpMessages();
 }
-void Key(WORD vk, bool down) {
-    INPUT input{};
-    input.type = INPUT_KEYBOARD;
-    input.ki.wVk = vk;
-    input.ki.dwFlags = down ? 0 : KEYEVENTF_KEYUP;
-    SendInput(1, &input, sizeof input);
-    for (int i = 0; i < 5; ++i) {  // the hook runs while this thread takes its messages
-        PumpMessages();
-        Sleep(10);
-    }
-}
-
 // Runs `step` once the modal dialog's loop takes its messages.
 std::function<void()> g_whileModal;
 void CALLBACK RunWhileModal(HWND, UINT, UINT_PTR timer, DWORD) {
@@ -214,11 +202,11 @@ TEST_F(MacroDlgTest, RecordingTheKeyboardWithFixedDelaysReachesTheFileOnSave) {
     EXPECT_TRUE(hook.Installed());
     EXPECT_EQ(hook.Target(), page);
     EXPECT_EQ(CaptionOf(Item(IDC_MACRO_RECORD)), L"Stop");
-    Key('A', true);
-    Key('A', true);  // auto-repeat
-    Key('A', false);
-    Key('B', true);
-    Key('B', false);
+    SendKey('A', true);
+    SendKey('A', true);  // auto-repeat
+    SendKey('A', false);
+    SendKey('B', true);
+    SendKey('B', false);
     Click(Item(IDC_MACRO_SAVE));  // guarded while recording
     EXPECT_EQ(Stored().entries[1].events.size(), 2u);
     Click(Item(IDC_MACRO_RECORD));
@@ -272,8 +260,8 @@ TEST_F(MacroDlgTest, AKeyInsertCatchesAPressedKeyAndADelayInsertIsHeldToAThousan
     Click(Panel(IDC_INSERTYPE_FIRST));
     EXPECT_TRUE(Shown(Item(IDC_MACRO_CAPTURED_KEY)));
     EXPECT_TRUE(hook.Installed());
-    Key(VK_SPACE, true);
-    Key(VK_SPACE, false);
+    SendKey(VK_SPACE, true);
+    SendKey(VK_SPACE, false);
     EXPECT_EQ(CaptionOf(Item(IDC_MACRO_CAPTURED_KEY)), L"Space");
     Click(Item(IDC_MACRO_INSERT_OK));
     EXPECT_FALSE(hook.Installed());
