@@ -58,7 +58,7 @@ case "$SCENARIO" in
     e2e_check "cable indicator devstatus0" test "$(e2e_last 'IndexDlg: connection')" = "IndexDlg: connection devstatus0"
     e2e_check "main background" e2e_wait_diag '^IndexDlg: background main$'
     e2e_check "the tray icon is added" e2e_wait_diag '^IndexDlg: tray icon added$'
-    e2e_check "the tray holds an icon" bash -c "xdotool search --name '^Wine System Tray$' >/dev/null"
+    e2e_check "the tray holds an icon" bash -c "xdotool search --onlyvisible --name '^Wine System Tray$' >/dev/null"
     e2e_screenshot connected
     # The status strip has no hover look: under the pointer its light text stays as it was.
     xdotool mousemove --window "$E2E_WID" 675 701; sleep 0.3
@@ -78,8 +78,10 @@ case "$SCENARIO" in
     e2e_check "the window leaves the screen at once (0.5 s)" e2e_wait_off_screen 500 $((X + 600)) $((Y + 364))
     e2e_check "the close button ends the program within 2 s" e2e_wait_exit 2
     e2e_check "with exit code 0" test "${E2E_EXIT:-1}" -eq 0
+    # Wine hides its tray window when the last icon goes and destroys it only when no program is
+    # left (the emulated mouse's device program still runs): the window must leave the screen.
     e2e_check "the tray icon goes with it" bash -c \
-      "for _ in \$(seq 50); do xdotool search --name '^Wine System Tray\$' >/dev/null || exit 0; sleep 0.1; done; exit 1"
+      "for _ in \$(seq 50); do xdotool search --onlyvisible --name '^Wine System Tray\$' >/dev/null || exit 0; sleep 0.1; done; exit 1"
     ;;
 
   receiver)
