@@ -39,6 +39,11 @@ std::wstring ProgramFolder() {
     return folder.substr(0, folder.find_last_of(L"\\/"));
 }
 
+// The simulated mouse's configuration collection of the unit with this product id.
+std::wstring ConfigPath(uint16_t product) {
+    return product == device_ids::kReceiverProduct ? SimulatedMouse::ReceiverPath(3) : SimulatedMouse::MousePath(3);
+}
+
 // The simulated mouse's configuration collection for each unit, opened when the driver first
 // asks and forgotten when the unit is unplugged (a plugged-in-again unit is a new device).
 class EmulatedUnits {
@@ -48,11 +53,7 @@ public:
     std::shared_ptr<HidChannel> Channel(uint16_t product) {
         std::lock_guard<std::mutex> lock(mutex_);
         std::shared_ptr<HidChannel>& channel = channels_[product];
-        if (!channel) {
-            const std::wstring path = product == device_ids::kReceiverProduct ? SimulatedMouse::ReceiverPath(3)
-                                                                                : SimulatedMouse::MousePath(3);
-            channel = sim_.Open(path);
-        }
+        if (!channel) channel = sim_.Open(ConfigPath(product));
         return channel;
     }
 
@@ -62,10 +63,8 @@ public:
     }
 
     bool Plugged(uint16_t product) {
-        const std::wstring path = product == device_ids::kReceiverProduct ? SimulatedMouse::ReceiverPath(3)
-                                                                            : SimulatedMouse::MousePath(3);
         for (const HidInterfaceInfo& i : sim_.Enumerate())
-            if (i.path == path) return true;
+            if (i.path == ConfigPath(product)) return true;
         return false;
     }
 

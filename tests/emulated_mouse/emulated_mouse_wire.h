@@ -1,11 +1,10 @@
 /* What the emulated HID driver and the device program say to each other over their pipe. Plain C:
  * the driver (a .sys built with -nostdlib) and the device program (C++) both include it.
  *
- * The driver is the client. Each request is a 6-byte header and `length` report bytes; each reply
- * is a 6-byte header (the request's op, `status`, `length`) and `length` report bytes. Multi-byte
- * fields are little-endian. One request is answered before the next is sent on the same
- * connection; the driver keeps one connection for feature transfers and one for input reads,
- * because an input read waits until the mouse has something to say. */
+ * The driver is the client. Each request and each reply is a 6-byte header and as many report
+ * bytes as the header says; multi-byte fields are little-endian. One request is answered before
+ * the next is sent on the same connection; the driver keeps one connection for feature transfers
+ * and one for input reads, because an input read waits until the mouse has something to say. */
 #ifndef EMULATED_MOUSE_WIRE_H
 #define EMULATED_MOUSE_WIRE_H
 
@@ -17,8 +16,9 @@
 /* The longest report either way (a 65-byte feature report, with room to spare). */
 #define EMULATED_MOUSE_MAX_REPORT 256
 
-/* Header: byte 0 op, byte 1 status (replies only: 0 = done), bytes 2-3 product id of the device
- * asking (requests) , bytes 4-5 length of the report bytes that follow. */
+/* Header: byte 0 the op; byte 1 the status (replies; 0 in requests); bytes 2-3 the product id of
+ * the device asking (requests; 0 in replies), which says whether the cable or the receiver answers;
+ * bytes 4-5 the length of the report bytes that follow. */
 enum emulated_mouse_op {
     EMULATED_MOUSE_SET_FEATURE = 1, /* the report as the class driver hands it down; reply: no bytes */
     EMULATED_MOUSE_GET_FEATURE = 2, /* the request (id and command); reply: the whole answer */
