@@ -73,6 +73,7 @@ public:
     void ShowBatteryNotice(const std::wstring& title, const std::wstring& text) override;
     void Trace(const std::wstring& what) override;
     void WakeForReports() override;
+    void WakeForReportsAfter(int ms) override;
 
 private:
     struct NavImages {

@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <mutex>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -74,18 +75,33 @@ public:
         woken_ = true;
         wake_.notify_all();
     }
-    // The message loop's turn: true when a wake-up came before `deadline`.
+    // The timer of the dialog: the loop below is woken when it is due.
+    void WakeForReportsAfter(int ms) override {
+        std::lock_guard<std::mutex> lock(mutex_);
+        timerDue_ = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    }
+    // The message loop's turn: true when a wake-up (or the timer) came before `deadline`.
     bool WaitForWake(std::chrono::steady_clock::time_point deadline) {
         std::unique_lock<std::mutex> lock(mutex_);
-        if (!wake_.wait_until(lock, deadline, [&] { return woken_; })) return false;
-        woken_ = false;
-        return true;
+        for (;;) {
+            if (woken_) {
+                woken_ = false;
+                return true;
+            }
+            if (timerDue_ && std::chrono::steady_clock::now() >= *timerDue_) {
+                timerDue_.reset();
+                return true;
+            }
+            const auto until = timerDue_ && *timerDue_ < deadline ? *timerDue_ : deadline;
+            if (wake_.wait_until(lock, until) == std::cv_status::timeout && until == deadline && !woken_) return false;
+        }
     }
 
 private:
     std::mutex mutex_;
     std::condition_variable wake_;
     bool woken_ = false;
+    std::optional<std::chrono::steady_clock::time_point> timerDue_;
 };
 
 class Soak {

@@ -33,6 +33,7 @@ void PointerPage::Build() {
     // level in use is current until the mouse tells its stage.
     for (int i = 0; i < kDpiLevelCount; ++i) {
         view_.MarkLevel(i, false);
+        if (markedLevel_ == i) markedLevel_ = -1;
         view_.SetValueBoxText(i, std::to_wstring(profile_.DPIValue[i]));
     }
     building_ = false;
@@ -52,7 +53,10 @@ void PointerPage::SelectDpiLevel(int level) {
     if (!ValidLevel(level)) return;
     currentDpiLevel_ = level;
     if (!buildStarted_) return;  // no boxes yet: nothing to take, the profile keeps its values
-    for (int k = 0; k < kDpiLevelCount; ++k) view_.MarkLevel(k, k == level);
+    // Only the marks that change are drawn again.
+    for (int k = 0; k < kDpiLevelCount; ++k)
+        if ((k == level) != (k == markedLevel_)) view_.MarkLevel(k, k == level);
+    markedLevel_ = level;
     profile_.DPIValue[level] = BoxValue(level);
     sliderValue_ = profile_.DPIValue[level] / 100;
     view_.RepaintSlider();
@@ -100,7 +104,8 @@ void PointerPage::ShowDeviceDpiState(int level, int rate) {
         SelectDpiLevel(level);
     }
     deviceRateIndex_ = rate;
-    MarkRateChoice(rate);
+    // The mouse repeats its state often: the buttons are drawn only for a rate they do not show.
+    if ((ValidRate(rate) ? rate : -1) != markedRate_) MarkRateChoice(rate);
 }
 
 void PointerPage::ApplyFactoryDefaults() {
@@ -220,6 +225,7 @@ void PointerPage::SendAndSave() {
 
 void PointerPage::MarkRateChoice(int index) {
     for (int i = 0; i < kReportRateCount; ++i) view_.MarkRate(i, i == index);
+    markedRate_ = ValidRate(index) ? index : -1;
 }
 
 void PointerPage::ShowRateCaptions() {

@@ -92,6 +92,8 @@ private:
     MouseDpiFn mouseDpiListener_;
 
     int currentDpiLevel_ = 0;
+    int markedLevel_ = -1;    // the level whose colour mark is selected, -1 for none
+    int markedRate_ = -1;     // the rate button shown selected, -1 for none
     int deviceRateIndex_ = 0;
     int sliderValue_ = dpi_slider::kMinimum;
     SliderGeometry sliderGeometry_;

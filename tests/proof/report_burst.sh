@@ -1,0 +1,95 @@
+#!/usr/bin/env bash
+# A burst of status reports through the simulated mouse, written at once to sim-inbox.txt while
+# the program runs, with a click made in the middle of it:
+#   report_burst.sh SCENARIO DIST_DIR [BUILD_DIR] [REPORTS] [--strict]
+# pointer  the pointer page is open; the click opens the profile picker
+# none     no page is open; the click opens the pointer page
+# It prints the program's CPU time over the burst (net of its idle rate), the wineserver's, the
+# busiest threads, and the click's delay, and checks that the burst cost at most 0.1 ms of the
+# program's CPU per report, that the click was answered before the burst's end, and that the
+# screen and the tray tip show the last report. With --strict (the run by hand,
+# scripts/measure-burst.sh) the click must also be answered within 100 ms; the test command's
+# short form reports that figure without judging it, since a loaded machine delays any window.
+source "$(dirname "$0")/../e2e/lib/harness.sh"
+SCENARIO=$1
+REPORTS=${4:-1000}
+STRICT=${5:-}
+e2e_begin "report-burst-$SCENARIO" "$2" "${3:-}"
+
+CPU_BUDGET_US_PER_REPORT=100
+CLICK_BUDGET_MS=100
+# The last report: level 4 (index 3), rate 3 (index 2), battery 42 % (level 4 of the receiver).
+LAST_LEVEL=3 LAST_RATE=2 LAST_PERCENT=42 LAST_BATTERY_IMAGE=power4.bmp
+
+# The burst: the mouse pressed its DPI button every 50 reports and its rate button every 200,
+# the battery drained a percent every 100, and the last report differs from all before it. To see
+# where the time goes, BURST_FILLER replaces every report but the last with one line of its own
+# (the same status report again and again, a kind the program ignores…).
+burst_file="$E2E_DIR/burst.txt"
+for ((i = 0; i < REPORTS - 1; i++)); do
+  if [[ -n "${BURST_FILLER:-}" ]]; then
+    echo "$BURST_FILLER"
+  else
+    printf '54 E2 00 00 00 %02X %02X %02X\n' $((79 - i / 100)) $(((i / 50) % 5)) $(((i / 200) % 3))
+  fi
+done > "$burst_file"
+printf '54 E2 00 00 00 %02X %02X %02X\n' "$LAST_PERCENT" "$LAST_LEVEL" "$LAST_RATE" >> "$burst_file"
+
+e2e_config 1 0
+e2e_sim devices=receiver linked=1 battery=80 stage=00
+e2e_start
+last_dpi=$(sed -n "s/^DPI$((LAST_LEVEL + 1))Value=//p" "$E2E_DIR/Profile_en/Profile1.ini" | tr -d '\r')
+eval "$(xdotool getwindowgeometry --shell "$E2E_WID")"   # X, Y: the dialog's top-left on the screen
+
+case "$SCENARIO" in
+  pointer)
+    e2e_click $E2E_NAV_POINTER
+    e2e_check "the pointer page is open" e2e_wait_diag '^IndexDlg: page opened 1003$'
+    # The picker is made once before the burst, so that the click measures an answer, not a creation.
+    e2e_click $E2E_PROFILE
+    e2e_click 300 700           # a press on the window's own surface closes it again
+    read -r cx cy <<<"$E2E_PROFILE"
+    watch=(40 590 80 40)        # inside the picker, above the button
+    answer='^$'                 # the picker writes no line: the screen tells
+    ;;
+  none)
+    read -r cx cy <<<"$E2E_NAV_POINTER"
+    watch=(400 300 60 40)       # the page area
+    answer='^IndexDlg: page opened 1003$'
+    ;;
+  *) echo "unknown scenario $SCENARIO"; exit 2 ;;
+esac
+sleep 1
+
+server=$(pgrep -f wineserver | while read -r pid; do
+  [[ "$(readlink "/proc/$pid/cwd")" == */"$(printf 'server-%x-%x' $(stat -c '%d %i' "$WINEPREFIX"))" ]] && echo "$pid"
+done | head -1)
+probe_out=$(/usr/bin/python3 "$E2E_ROOT/scripts/lib/burst_probe.py" --pid "$E2E_PID" --server "$server" \
+  --diag "$E2E_DIR/diagnostics.txt" --inbox "$E2E_DIR/sim-inbox.txt" --burst "$burst_file" \
+  --click $((X + cx)) $((Y + cy)) --click-after 700 \
+  --watch $((X + watch[0])) $((Y + watch[1])) "${watch[2]}" "${watch[3]}" \
+  --final "^IndexDlg: tray tip .*${LAST_PERCENT}%.* ${last_dpi} DPI$" --answer "$answer")
+probe_status=$?
+echo "$probe_out" | sed 's/^/      /'
+value() { echo "$probe_out" | sed -n "s/^$1=//p"; }
+e2e_screenshot after
+
+net_us=$(echo "$(value program_net_cpu_ms) * 1000" | bc | cut -d. -f1)
+e2e_check "the burst was applied and the click answered" test "$probe_status" = 0
+e2e_check "$REPORTS reports cost $(value program_net_cpu_ms) ms of CPU, at most $((REPORTS * CPU_BUDGET_US_PER_REPORT / 1000)) ms" \
+  test "${net_us:-999999999}" -le $((REPORTS * CPU_BUDGET_US_PER_REPORT))
+e2e_check "the click was answered during the burst" test "$(value click_during_burst)" = yes
+click_ms=$(value click_answer_screen_ms)
+if [[ -n "$STRICT" ]]; then
+  e2e_check "the click was answered within $CLICK_BUDGET_MS ms ($click_ms ms)" \
+    awk -v v="$click_ms" -v b="$CLICK_BUDGET_MS" 'BEGIN { exit !(v != "never" && v + 0 <= b) }'
+fi
+e2e_check "the tray tip tells the last report" \
+  bash -c '[[ "$1" =~ $2 ]]' _ "$(e2e_last 'IndexDlg: tray tip')" "${LAST_PERCENT}%.* ${last_dpi} DPI$"
+e2e_check "the pointer page marks the last level" \
+  test "$(e2e_last 'PointDlg: level')" = "PointDlg: level $((LAST_LEVEL + 1))"
+e2e_check "and the last rate" bash -c '[[ "$1" == "PointDlg: rate $2 "* ]]' _ "$(e2e_last 'PointDlg: rate')" $((LAST_RATE + 1))
+e2e_check "the battery indicator shows the last level" e2e_shot_shows after 27 16 "index/$LAST_BATTERY_IMAGE"
+e2e_check "the screen shows the last level's mark" \
+  e2e_shot_shows after $((108 + 12)) $((54 + 195)) "point/color$((LAST_LEVEL + 1))_1.bmp"
+e2e_finish
