@@ -115,8 +115,11 @@ def main():
         f.write(burst)
 
     clicked_at = answered_at = final_at = None
+    timeline = []  # (seconds, program ns) every 100 ms, to see when the CPU went
     while True:
         now = time.monotonic() - start
+        if not timeline or now - timeline[-1][0] >= 0.1:
+            timeline.append((now, total_ns(args.pid)))
         if clicked_at is None and now >= args.click_after / 1000:
             click(display)
             clicked_at = time.monotonic() - start
@@ -148,7 +151,10 @@ def main():
     print(f"wineserver_cpu_ms={server / 1e6:.1f}")
     print(f"wineserver_net_cpu_ms={(server - idle_server_rate * window) / 1e6:.1f}")
     for spent, tid, name in sorted(busy, reverse=True):
-        print(f"thread_cpu_ms[{tid} {name}]={spent / 1e6:.1f}")
+        role = " (UI thread)" if int(tid) == args.pid else ""
+        print(f"thread_cpu_ms[{tid} {name}{role}]={spent / 1e6:.1f}")
+    steps = [f"{(b - a) / 1e6:.0f}" for (_, a), (_, b) in zip(timeline, timeline[1:])]
+    print(f"program_cpu_ms_per_100ms={' '.join(steps)}")
     print(f"diagnostic_lines={len(tail.lines)}")
     if tail.lines:
         print(f"first_line_ms={ms(tail.lines[0][0])}")

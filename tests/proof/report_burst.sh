@@ -2,8 +2,10 @@
 # A burst of status reports through the simulated mouse, written at once to sim-inbox.txt while
 # the program runs, with a click made in the middle of it:
 #   report_burst.sh SCENARIO DIST_DIR [BUILD_DIR] [REPORTS] [--strict]
-# pointer  the pointer page is open; the click opens the profile picker
-# none     no page is open; the click opens the pointer page
+# pointer   the pointer page is open; the click opens the profile picker
+# none      no page is open; the click opens the profile picker
+# navigate  no page is open; the click opens the pointer page (its CPU figure includes the page's
+#           opening and is not judged)
 # It prints the program's CPU time over the burst (net of its idle rate), the wineserver's, the
 # busiest threads, and the click's delay, and checks that the burst cost at most 0.1 ms of the
 # program's CPU per report, that the click was answered before the burst's end, and that the
@@ -41,24 +43,31 @@ e2e_start
 last_dpi=$(sed -n "s/^DPI$((LAST_LEVEL + 1))Value=//p" "$E2E_DIR/Profile_en/Profile1.ini" | tr -d '\r')
 eval "$(xdotool getwindowgeometry --shell "$E2E_WID")"   # X, Y: the dialog's top-left on the screen
 
+# The profile picker is made once before the burst, so that a click on its button measures an
+# answer, not a creation; a press on the window's own surface closes it again.
+warm_profile_picker() { e2e_click $E2E_PROFILE; e2e_click 300 700; }
 case "$SCENARIO" in
   pointer)
     e2e_click $E2E_NAV_POINTER
     e2e_check "the pointer page is open" e2e_wait_diag '^IndexDlg: page opened 1003$'
-    # The picker is made once before the burst, so that the click measures an answer, not a creation.
-    e2e_click $E2E_PROFILE
-    e2e_click 300 700           # a press on the window's own surface closes it again
-    read -r cx cy <<<"$E2E_PROFILE"
-    watch=(40 590 80 40)        # inside the picker, above the button
-    answer='^$'                 # the picker writes no line: the screen tells
+    warm_profile_picker
     ;;
   none)
-    read -r cx cy <<<"$E2E_NAV_POINTER"
-    watch=(400 300 60 40)       # the page area
-    answer='^IndexDlg: page opened 1003$'
+    warm_profile_picker
+    ;;
+  navigate)
     ;;
   *) echo "unknown scenario $SCENARIO"; exit 2 ;;
 esac
+if [[ $SCENARIO == navigate ]]; then
+  read -r cx cy <<<"$E2E_NAV_POINTER"
+  watch=(400 300 60 40)       # the page area
+  answer='^IndexDlg: page opened 1003$'
+else
+  read -r cx cy <<<"$E2E_PROFILE"
+  watch=(40 590 80 40)        # inside the picker, above its button
+  answer='^$'                 # the picker writes no line: the screen tells
+fi
 sleep 1
 
 server=$(pgrep -f wineserver | while read -r pid; do
@@ -76,8 +85,11 @@ e2e_screenshot after
 
 net_us=$(echo "$(value program_net_cpu_ms) * 1000" | bc | cut -d. -f1)
 e2e_check "the burst was applied and the click answered" test "$probe_status" = 0
-e2e_check "$REPORTS reports cost $(value program_net_cpu_ms) ms of CPU, at most $((REPORTS * CPU_BUDGET_US_PER_REPORT / 1000)) ms" \
-  test "${net_us:-999999999}" -le $((REPORTS * CPU_BUDGET_US_PER_REPORT))
+# The click of `navigate` opens a page, which costs what it costs: its figure is not the burst's.
+if [[ $SCENARIO != navigate ]]; then
+  e2e_check "$REPORTS reports cost $(value program_net_cpu_ms) ms of CPU, at most $((REPORTS * CPU_BUDGET_US_PER_REPORT / 1000)) ms" \
+    test "${net_us:-999999999}" -le $((REPORTS * CPU_BUDGET_US_PER_REPORT))
+fi
 e2e_check "the click was answered during the burst" test "$(value click_during_burst)" = yes
 click_ms=$(value click_answer_screen_ms)
 if [[ -n "$STRICT" ]]; then
@@ -90,6 +102,8 @@ e2e_check "the pointer page marks the last level" \
   test "$(e2e_last 'PointDlg: level')" = "PointDlg: level $((LAST_LEVEL + 1))"
 e2e_check "and the last rate" bash -c '[[ "$1" == "PointDlg: rate $2 "* ]]' _ "$(e2e_last 'PointDlg: rate')" $((LAST_RATE + 1))
 e2e_check "the battery indicator shows the last level" e2e_shot_shows after 27 16 "index/$LAST_BATTERY_IMAGE"
-e2e_check "the screen shows the last level's mark" \
-  e2e_shot_shows after $((108 + 12)) $((54 + 195)) "point/color$((LAST_LEVEL + 1))_1.bmp"
+if [[ $SCENARIO != none ]]; then  # the pointer page is on the screen
+  e2e_check "the screen shows the last level's mark" \
+    e2e_shot_shows after $((108 + 12)) $((54 + 195)) "point/color$((LAST_LEVEL + 1))_1.bmp"
+fi
 e2e_finish
