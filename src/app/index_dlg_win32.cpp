@@ -27,7 +27,7 @@ constexpr UINT kReportsWaitingMessage = WM_APP + 1;
 // The window has painted once: the rest of start-up follows.
 constexpr UINT kFinishStartUpMessage = WM_APP + 2;
 constexpr UINT_PTR kFinishStartUpTimer = 1;
-// The controller's next turn at the queued reports.
+// The controller's turns at the queued reports, while they keep coming.
 constexpr UINT_PTR kReportsTimer = 2;
 constexpr UINT kFinishStartUpFallbackMs = 1000;
 
@@ -353,7 +353,9 @@ void IndexDlg::WakeForReports() {
     PostMessageW(dialog_, kReportsWaitingMessage, 0, 0);
 }
 
-void IndexDlg::WakeForReportsAfter(int ms) { SetTimer(dialog_, kReportsTimer, static_cast<UINT>(ms), nullptr); }
+void IndexDlg::StartReportTurns(int ms) { SetTimer(dialog_, kReportsTimer, static_cast<UINT>(ms), nullptr); }
+
+void IndexDlg::StopReportTurns() { KillTimer(dialog_, kReportsTimer); }
 
 // ---- The tray icon
 
@@ -497,7 +499,6 @@ INT_PTR IndexDlg::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
                 KillTimer(dialog_, kFinishStartUpTimer);
                 controller_->FinishStartUp();
             } else if (wParam == kReportsTimer) {
-                KillTimer(dialog_, kReportsTimer);
                 controller_->OnReportsWaiting();
             }
             return TRUE;

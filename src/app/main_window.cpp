@@ -111,15 +111,20 @@ void MainWindow::QueueReport(const report::StatusReport& report, uint64_t channe
 }
 
 void MainWindow::OnReportsWaiting() {
-    // The next turn comes by the view's timer, which waits behind the user's input: a burst of
-    // reports never keeps a click waiting.
+    // While reports keep coming, turns come with the ticks of the view's timer, which wait behind
+    // the user's input: a burst of reports never keeps a click waiting. A wake-up between two
+    // ticks leaves the reports to the next tick.
+    constexpr int64_t kEarlyTickMs = 4;  // a timer may come this much early
     const int64_t now = nowMs_();
-    if (lastReportTurnMs_ && now - *lastReportTurnMs_ < kReportTurnGapMs) {
-        view_.WakeForReportsAfter(static_cast<int>(kReportTurnGapMs - (now - *lastReportTurnMs_)));
+    if (lastReportTurnMs_ && now - *lastReportTurnMs_ < kReportTurnGapMs - kEarlyTickMs) {
+        SetReportTurnsTicking(true);
         return;
     }
     const std::vector<StatusReportQueue::Entry> turn = reports_.Take(kReportsPerTurn);
-    if (turn.empty()) return;
+    if (turn.empty()) {
+        SetReportTurnsTicking(false);  // the burst is over
+        return;
+    }
     lastReportTurnMs_ = now;
     display_.Hold();
     for (const StatusReportQueue::Entry& entry : turn) {
@@ -130,7 +135,17 @@ void MainWindow::OnReportsWaiting() {
         ApplyTransitions(entry.report);
     }
     EndReportTurn();
-    if (!reports_.Empty()) view_.WakeForReportsAfter(kReportTurnGapMs);
+    SetReportTurnsTicking(true);  // the next tick takes what has come meanwhile, or stops
+}
+
+void MainWindow::SetReportTurnsTicking(bool ticking) {
+    if (ticking == reportTurnsTicking_) return;
+    reportTurnsTicking_ = ticking;
+    if (ticking) {
+        view_.StartReportTurns(kReportTurnGapMs);
+    } else {
+        view_.StopReportTurns();
+    }
 }
 
 void MainWindow::ApplyReport(const report::StatusReport& report) {

@@ -54,10 +54,10 @@ public:
     // is woken when the queue was empty (a later turn takes what follows).
     void QueueReport(const report::StatusReport& report, uint64_t channelGeneration);
     // The UI thread's turn to apply what the monitor queued: every report's transitions in order,
-    // then the display once, for the last state. While reports keep coming, turns come at most
-    // every kReportTurnGapMs and take at most kReportsPerTurn; the view is asked to call again.
+    // then the display once, for the last state. While reports keep coming, turns come by the
+    // view's timer, every kReportTurnGapMs, and take at most kReportsPerTurn each.
     void OnReportsWaiting();
-    static constexpr int kReportTurnGapMs = 10;
+    static constexpr int kReportTurnGapMs = 16;  // a frame at 60 Hz, and the step of a Windows timer
     static constexpr size_t kReportsPerTurn = 64;
     // One report, applied on the UI thread as a turn of its own.
     void ApplyReport(const report::StatusReport& report);
@@ -100,6 +100,7 @@ private:
     // One report's link-state transitions, in order; what it shows waits for EndReportTurn.
     void ApplyTransitions(const report::StatusReport& report);
     void EndReportTurn();
+    void SetReportTurnsTicking(bool ticking);
     // The tray icon's tip follows what the mouse and the program now say; a low reading may raise
     // the notice.
     void RefreshTray();
@@ -114,6 +115,7 @@ private:
     StatusReportQueue reports_;
     std::function<int64_t()> nowMs_;
     std::optional<int64_t> lastReportTurnMs_;
+    bool reportTurnsTicking_ = false;
     struct DpiState {
         int level;
         int rate;

@@ -75,12 +75,17 @@ public:
         woken_ = true;
         wake_.notify_all();
     }
-    // The timer of the dialog: the loop below is woken when it is due.
-    void WakeForReportsAfter(int ms) override {
+    // The dialog's timer for the turns: the loop below is woken at each tick.
+    void StartReportTurns(int ms) override {
         std::lock_guard<std::mutex> lock(mutex_);
-        timerDue_ = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+        period_ = std::chrono::milliseconds(ms);
+        nextTick_ = std::chrono::steady_clock::now() + period_;
     }
-    // The message loop's turn: true when a wake-up (or the timer) came before `deadline`.
+    void StopReportTurns() override {
+        std::lock_guard<std::mutex> lock(mutex_);
+        nextTick_.reset();
+    }
+    // The message loop's turn: true when a wake-up (or a tick) came before `deadline`.
     bool WaitForWake(std::chrono::steady_clock::time_point deadline) {
         std::unique_lock<std::mutex> lock(mutex_);
         for (;;) {
@@ -88,11 +93,11 @@ public:
                 woken_ = false;
                 return true;
             }
-            if (timerDue_ && std::chrono::steady_clock::now() >= *timerDue_) {
-                timerDue_.reset();
+            if (nextTick_ && std::chrono::steady_clock::now() >= *nextTick_) {
+                *nextTick_ += period_;
                 return true;
             }
-            const auto until = timerDue_ && *timerDue_ < deadline ? *timerDue_ : deadline;
+            const auto until = nextTick_ && *nextTick_ < deadline ? *nextTick_ : deadline;
             if (wake_.wait_until(lock, until) == std::cv_status::timeout && until == deadline && !woken_) return false;
         }
     }
@@ -101,7 +106,8 @@ private:
     std::mutex mutex_;
     std::condition_variable wake_;
     bool woken_ = false;
-    std::optional<std::chrono::steady_clock::time_point> timerDue_;
+    std::chrono::milliseconds period_{0};
+    std::optional<std::chrono::steady_clock::time_point> nextTick_;
 };
 
 class Soak {

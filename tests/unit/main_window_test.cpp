@@ -59,9 +59,10 @@ public:
     void Trace(const std::wstring&) override {}
     // Called on the monitor thread; the test reads it on its own.
     void WakeForReports() override { ++wakes; }
-    void WakeForReportsAfter(int ms) override { laterWakes.push_back(ms); }
+    void StartReportTurns(int ms) override { turnTimer.push_back("every " + std::to_string(ms)); }
+    void StopReportTurns() override { turnTimer.push_back("stop"); }
     std::atomic<int> wakes{0};
-    std::vector<int> laterWakes;  // the delays asked for, UI thread only
+    Log turnTimer;  // UI thread only
 
 private:
     void Note(const std::string& line) { log_.push_back(line); }
@@ -343,19 +344,22 @@ TEST_F(MainWindowTest, ReportsComeInTurnsThatLeaveTimeForTheUser) {
         window.QueueReport(Report(i + 1 < count ? "54 E2 00 00 01 00 00 00" : "54 E2 00 00 02 00 03 02"), channel);
     EXPECT_EQ(view.wakes, 1);  // one wake-up for the queue that was empty, none for the rest
 
+    const std::string ticking = "every " + std::to_string(MainWindow::kReportTurnGapMs);
     window.OnReportsWaiting();  // the first turn: as many as a turn takes, shown once
     EXPECT_EQ(Of("pointer: dpi state"), Log{"pointer: dpi state 0 0"});
-    EXPECT_EQ(view.laterWakes, std::vector<int>{MainWindow::kReportTurnGapMs});
+    EXPECT_EQ(view.turnTimer, Log{ticking});
     log.clear();
-    now += 4;  // too soon: nothing is taken, the rest of the gap is asked for
+    now += 4;  // a wake-up between two ticks: the reports wait for the next tick
     window.OnReportsWaiting();
     EXPECT_TRUE(log.empty());
-    EXPECT_EQ(view.laterWakes.back(), MainWindow::kReportTurnGapMs - 4);
+    EXPECT_EQ(view.turnTimer, Log{ticking});
     now += MainWindow::kReportTurnGapMs - 4;
-    window.OnReportsWaiting();  // the rest, ending with the last report's state
+    window.OnReportsWaiting();  // the tick: the rest, ending with the last report's state
     EXPECT_EQ(Of("pointer: dpi state"), Log{"pointer: dpi state 3 2"});
     EXPECT_EQ(Of("battery"), Log{"battery charge_status1.bmp"});
-    EXPECT_EQ(view.laterWakes.size(), 2u);  // nothing left: no further turn
+    now += MainWindow::kReportTurnGapMs;
+    window.OnReportsWaiting();  // nothing left: the timer stops
+    EXPECT_EQ(view.turnTimer, (Log{ticking, "stop"}));
 }
 
 // The same reports applied one by one, or waiting together and applied in one turn, end in the

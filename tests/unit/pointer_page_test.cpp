@@ -417,9 +417,10 @@ TEST_P(DeviceStage, ShowsTheMousesLevelAndRateWithoutTouchingTheChoice) {
     EXPECT_TRUE(Log().empty());
     EXPECT_TRUE(saves.empty());
 
-    // The mouse repeats its state: nothing is drawn again.
+    // The mouse repeats its state: nothing is drawn again, nor the dialog stirred.
     const int marks = view.markCalls, repaints = view.sliderRepaints;
     page.ShowDeviceDpiState(c.level, c.rate);
+    EXPECT_EQ(view.hiddenClicks, clicks + 1);
     EXPECT_EQ(view.markCalls, marks);
     EXPECT_EQ(view.sliderRepaints, repaints);
     EXPECT_EQ(view.MarkedLevel(), c.expectedLevel);

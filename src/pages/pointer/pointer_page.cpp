@@ -98,14 +98,18 @@ void PointerPage::ResetReportRate() {
 }
 
 void PointerPage::ShowDeviceDpiState(int level, int rate) {
+    deviceRateIndex_ = rate;
+    // The mouse repeats its state often: only a level or rate the page does not show yet stirs
+    // the dialog and is drawn.
+    const bool newLevel = ValidLevel(level) && level != currentDpiLevel_;
+    const bool newRate = (ValidRate(rate) ? rate : -1) != markedRate_;
+    if (!newLevel && !newRate) return;
     view_.ClickHiddenButton();
-    if (ValidLevel(level) && level != currentDpiLevel_) {
+    if (newLevel) {
         currentDpiLevel_ = level;
         SelectDpiLevel(level);
     }
-    deviceRateIndex_ = rate;
-    // The mouse repeats its state often: the buttons are drawn only for a rate they do not show.
-    if ((ValidRate(rate) ? rate : -1) != markedRate_) MarkRateChoice(rate);
+    if (newRate) MarkRateChoice(rate);
 }
 
 void PointerPage::ApplyFactoryDefaults() {

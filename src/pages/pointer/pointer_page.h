@@ -47,7 +47,8 @@ public:
     void ApplyDpiNum(int count);
     void RestoreDpiDefaults();
     void ResetReportRate();
-    // The level and rate index the mouse reports; neither sends nor saves.
+    // The level and rate index the mouse reports; neither sends nor saves. A state the page
+    // already shows draws nothing.
     void ShowDeviceDpiState(int level, int rate);
     // The DPI part of the factory reset: defaults shown and stored in memory, the middle rate
     // marked; the caller saves and tells the mouse.
