@@ -19,9 +19,14 @@ if(WIN32)
     COMMENT "Drawing the program's icons")
   add_custom_target(velmora_icons DEPENDS ${VELMORA_ICON_FILES})
 
+  # The version the file properties show, from the project's version.
+  set(VELMORA_VERSION_DIR ${CMAKE_BINARY_DIR}/version)
+  configure_file(${CMAKE_SOURCE_DIR}/src/app/resources/velmora_version.h.in ${VELMORA_VERSION_DIR}/velmora_version.h @ONLY)
+
   set(VELMORA_RC ${CMAKE_SOURCE_DIR}/src/app/resources/velmora.rc)
   set_source_files_properties(${VELMORA_RC} PROPERTIES
-    OBJECT_DEPENDS "${VELMORA_ICON_FILES};${CMAKE_SOURCE_DIR}/src/app/resources/velmora.manifest;${CMAKE_SOURCE_DIR}/src/app/resource_ids.h")
+    OBJECT_DEPENDS "${VELMORA_ICON_FILES};${CMAKE_SOURCE_DIR}/src/app/resources/velmora.manifest;${CMAKE_SOURCE_DIR}/src/app/resource_ids.h;${VELMORA_VERSION_DIR}/velmora_version.h"
+    INCLUDE_DIRECTORIES ${VELMORA_VERSION_DIR})
 
   function(velmora_program name transport_source)
     add_executable(${name} WIN32
