@@ -58,8 +58,9 @@ VIAddVersionKey /LANG=${LANG_ENGLISH} "FileVersion" "${VERSION}"
 VIAddVersionKey /LANG=${LANG_ENGLISH} "ProductVersion" "${VERSION}"
 VIAddVersionKey /LANG=${LANG_ENGLISH} "LegalCopyright" "© ${PUBLISHER}"
 
-LangString SecProgramName ${LANG_ENGLISH} "${PRODUCT} (required)"
-LangString SecProgramName ${LANG_SIMPCHINESE} "${PRODUCT}（必需）"
+; Always installed: its box shows checked and greyed.
+LangString SecProgramName ${LANG_ENGLISH} "${PRODUCT}"
+LangString SecProgramName ${LANG_SIMPCHINESE} "${PRODUCT}"
 LangString SecProgramText ${LANG_ENGLISH} "The program, its skin and language files, and a shortcut in the Start menu. Your settings, profiles and macros are kept."
 LangString SecProgramText ${LANG_SIMPCHINESE} "程序及其界面和语言文件，以及“开始”菜单中的快捷方式。已有的设置、配置文件和宏会保留。"
 LangString SecDesktopName ${LANG_ENGLISH} "Desktop shortcut"

@@ -150,10 +150,13 @@ case "$SCENARIO" in
         xdotool mousemove --window "$E2E_WID" 250 5 click 1 sleep 0.3 key Return
         sleep 1.5
       done
-      sleep 3  # the options page's Return installed; the last page follows
+      # Return on the options page installed; the last page follows the last step.
+      for _ in $(seq 150); do [[ -n "$(entry EstimatedSize)" ]] && break; sleep 0.2; done
+      sleep 1.5
       e2e_screenshot "$language-finish"
       e2e_kill
-      e2e_wait_exit 5 || true
+      for _ in $(seq 50); do [[ -z "$(xdotool search --name '^Velmora Driver ' 2>/dev/null)" ]] && break; sleep 0.2; done
+      wine reg delete "$UNINSTALL_KEY" /v EstimatedSize /f </dev/null >/dev/null 2>&1
     done
     ;;
 
