@@ -46,14 +46,6 @@ start_installed() {  # start_installed [ARGUMENT...]
 window_shown() { E2E_WID=$(timeout "${1:-60}" xdotool search --sync --onlyvisible --limit 1 --name "$E2E_TITLE" 2>/dev/null); [[ -n "$E2E_WID" ]]; }
 no_window_for() { ! window_shown "$1"; }
 
-# The tray menu's first item, "Start with Windows": the menu opens at the pointer.
-tray_menu_first_item() {  # tray_menu_first_item [SCREENSHOT]
-  e2e_tray_click 3 || return 1
-  [[ -n "${1:-}" ]] && e2e_screenshot "$1" screen
-  xdotool mousemove_relative 20 10 click 1
-  sleep 0.5
-}
-
 case "$SCENARIO" in
   lifecycle)
     e2e_check "the setup program was built" test -s "$SETUP"
@@ -98,11 +90,11 @@ case "$SCENARIO" in
     start_installed --tray
     e2e_check "with --tray the tray icon comes" e2e_wait_diag '^IndexDlg: tray icon added$' 30
     e2e_check "and no window" no_window_for 3
-    tray_menu_first_item tray-menu
+    e2e_tray_menu $E2E_TRAY_START_WITH_WINDOWS tray-menu
     e2e_check "the tray menu showed Start with Windows checked" e2e_wait_diag '^IndexDlg: tray start with Windows checked$'
     e2e_check "turning it off removes the task" wait_gone "$TASK"
     e2e_check "the mark follows" e2e_wait_diag '^IndexDlg: tray start with Windows unchecked$'
-    tray_menu_first_item
+    e2e_tray_menu $E2E_TRAY_START_WITH_WINDOWS
     e2e_check "turning it on registers the task again" wait_there "$TASK"
     e2e_check "and the mark follows" e2e_wait_diag_more '^IndexDlg: tray start with Windows checked$' 1
     e2e_check "the task starts this program with --tray" has_line "$TASK" 'Velmora Driver'
