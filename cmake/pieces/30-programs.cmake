@@ -25,7 +25,7 @@ if(WIN32)
 
   set(VELMORA_RC ${CMAKE_SOURCE_DIR}/src/app/resources/velmora.rc)
   set_source_files_properties(${VELMORA_RC} PROPERTIES
-    OBJECT_DEPENDS "${VELMORA_ICON_FILES};${CMAKE_SOURCE_DIR}/src/app/resources/velmora.manifest;${CMAKE_SOURCE_DIR}/src/app/resource_ids.h;${VELMORA_VERSION_DIR}/velmora_version.h"
+    OBJECT_DEPENDS "${VELMORA_ICON_FILES};${CMAKE_SOURCE_DIR}/src/app/resources/velmora.manifest;${CMAKE_SOURCE_DIR}/src/page_host/resource_ids.h;${VELMORA_VERSION_DIR}/velmora_version.h"
     INCLUDE_DIRECTORIES ${VELMORA_VERSION_DIR})
 
   function(velmora_program name transport_source)
