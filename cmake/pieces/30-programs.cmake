@@ -62,4 +62,8 @@ if(WIN32 AND TARGET win32_tests)
   target_sources(win32_tests PRIVATE ${VELMORA_RC})
   target_include_directories(win32_tests PRIVATE ${CMAKE_SOURCE_DIR}/src/app/resources ${VELMORA_ICON_DIR})
   add_dependencies(win32_tests velmora_icons)
+  # What the file properties must say.
+  target_compile_definitions(win32_tests PRIVATE VELMORA_VERSION_TEXT_EXPECTED=L"${PROJECT_VERSION}"
+    VELMORA_VERSION_MAJOR=${PROJECT_VERSION_MAJOR} VELMORA_VERSION_MINOR=${PROJECT_VERSION_MINOR}
+    VELMORA_VERSION_PATCH=${PROJECT_VERSION_PATCH})
 endif()
