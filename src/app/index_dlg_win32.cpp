@@ -374,8 +374,9 @@ void IndexDlg::AddTrayIcon() {
 }
 
 void IndexDlg::SetTrayTip(const std::wstring& text) {
+    // Kept even while the shell has no icon of ours: an icon added when the shell starts carries it.
+    CopyToField(tray_.szTip, text);
     if (!trayAdded_) return;
-    CopyToField(tray_.szTip, text);  // kept: a re-added icon carries it
     NOTIFYICONDATAW tip = tray_;
     tip.uFlags = NIF_TIP;
     const bool shown = shell::NotifyIcon(NIM_MODIFY, &tip) != FALSE;
