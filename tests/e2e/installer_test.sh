@@ -97,7 +97,10 @@ case "$SCENARIO" in
     e2e_tray_menu $E2E_TRAY_START_WITH_WINDOWS
     e2e_check "turning it on registers the task again" wait_there "$TASK"
     e2e_check "and the mark follows" e2e_wait_diag_more '^IndexDlg: tray start with Windows checked$' 1
-    e2e_check "the task starts this program with --tray" has_line "$TASK" 'Velmora Driver'
+    # Wine keeps what it understands of the definition: its description and settings, but no
+    # trigger, principal or command.
+    e2e_check "the stored task is the program's definition (no time limit, batteries allowed)" \
+      bash -c "grep -q 'Starts Velmora Driver in the notification area' '$TASK' && grep -q '<ExecutionTimeLimit>PT0S<' '$TASK' && grep -q '<StopIfGoingOnBatteries>false<' '$TASK'"
     e2e_tray_click 1 2
     e2e_check "a double click on the tray icon shows the window" window_shown 10
     e2e_screenshot tray-window screen
