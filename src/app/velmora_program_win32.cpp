@@ -2,13 +2,18 @@
 
 #include <dbt.h>
 
+#include <string>
+#include <vector>
+
 #include "app/crash_dump_win32.h"
 #include "app/frame_window_win32.h"
 #include "app/index_dlg_win32.h"
+#include "app/launch_options.h"
 #include "app/main_window.h"
 #include "app/program_folder_win32.h"
 #include "app/program_model.h"
 #include "app/safe_dll_loading_win32.h"
+#include "app/startup_task_win32.h"
 #include "model/text_codec.h"
 #include "pages/keys/key_dlg_win32.h"
 #include "pages/light/color_dlg_win32.h"
@@ -23,6 +28,14 @@
 
 namespace {
 const wchar_t kMutexName[] = L"Corvane_driver#";
+
+// The arguments after the program's name, as the C runtime split them (-municode).
+std::vector<std::wstring> CommandLineArguments() {
+    std::vector<std::wstring> arguments;
+    for (int i = 1; i < __argc; ++i)
+        if (__wargv && __wargv[i]) arguments.emplace_back(__wargv[i]);
+    return arguments;
+}
 }  // namespace
 
 VelmoraProgram::VelmoraProgram(HINSTANCE instance, TransportFactory makeTransport)
@@ -35,6 +48,12 @@ VelmoraProgram::~VelmoraProgram() {
 
 int VelmoraProgram::Run() {
     RestrictDllSearchToSystem();
+    const LaunchOptions options = ParseLaunchOptions(CommandLineArguments());
+    if (options.startWithWindows) {
+        StartupTaskWin32 task;
+        return (*options.startWithWindows ? task.Register() : task.Remove()) ? 0 : 1;
+    }
+    startInTray_ = options.tray;
 
     // One copy at a time. A mutex that cannot be made at all does not stop the program.
     mutex_ = CreateMutexW(nullptr, TRUE, kMutexName);
@@ -68,7 +87,12 @@ void VelmoraProgram::OnFrameCreated(HWND) {
     indexDlg_ = std::make_unique<IndexDlg>(IndexDlg::Services{
         instance_, *fonts_, screen, [this](HWND dialog) { OnMainDialogCreated(dialog); }});
     mainWindow_ = std::make_unique<MainWindow>(*model_, *indexDlg_);
-    if (HWND dialog = indexDlg_->Create(*mainWindow_)) ShowWindow(dialog, SW_SHOWNORMAL);
+    startupTask_ = std::make_unique<StartupTaskWin32>();
+    mainWindow_->SetStartupTask(*startupTask_);
+    // Started in the tray, the window is never painted until shown: start-up finishes on its
+    // fallback timer, and the tray icon follows a second later.
+    HWND dialog = indexDlg_->Create(*mainWindow_);
+    if (dialog && !startInTray_) ShowWindow(dialog, SW_SHOWNORMAL);
 }
 
 void VelmoraProgram::OnMainDialogCreated(HWND dialog) {
@@ -125,6 +149,7 @@ void VelmoraProgram::ShutDown() {
     keyHook_.reset();
     indexDlg_.reset();
     mainWindow_.reset();
+    startupTask_.reset();
     model_.reset();
     fonts_.reset();
     transport_.reset();

@@ -275,3 +275,18 @@ e2e_tray_click() {  # e2e_tray_click BUTTON [REPEAT]
   xdotool click --repeat "${2:-1}" --delay 80 "$1"
   sleep 0.6
 }
+
+# The tray menu opens below and right of the pointer: "Start with Windows", a separator, "Exit".
+# Offsets of each item from the pointer.
+E2E_TRAY_START_WITH_WINDOWS="20 10"; E2E_TRAY_EXIT="20 37"
+# The menu opens once the program has asked the Task Scheduler whether its task is there (under
+# Wine the first question starts the scheduler's service, which takes seconds).
+e2e_tray_menu() {  # e2e_tray_menu DX DY [SCREENSHOT]: opens the tray menu and clicks the item there
+  local opened; opened=$(e2e_diag_count '^IndexDlg: tray start with Windows')
+  e2e_tray_click 3 || return 1
+  e2e_wait_diag_more '^IndexDlg: tray start with Windows' "$opened" 20 || return 1
+  sleep 0.4
+  [[ -n "${3:-}" ]] && e2e_screenshot "$3" screen
+  xdotool mousemove_relative "$1" "$2" click 1
+  sleep 0.5
+}
