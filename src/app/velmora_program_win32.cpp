@@ -85,10 +85,7 @@ void VelmoraProgram::OnMainDialogCreated(HWND dialog) {
     pointPage_->Logic()->SetMouseDpiListener([this](int level) { mainWindow_->OnMouseDpiLevel(level); });
     macroPage_ = std::make_unique<MacroDlg>(MacroDlg::Services{
         dialog, *fonts_, model.config, model.words, model.macros,
-        [&model] {
-            model.store.SaveMacroLibrary();
-            model.store.SaveMacroNames();
-        },
+        [&model] { model.store.SaveMacroFiles(); },
         *keyHook_, &MonotonicMilliseconds});
     mainWindow_->RegisterPage(PageId::Macro, *macroPage_);
     lightPage_ = std::make_unique<ColorDlg>(ColorDlg::Services{

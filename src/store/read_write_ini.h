@@ -37,6 +37,8 @@ public:
     void SaveMacroLibrary();
     void LoadMacroNames();
     void SaveMacroNames();
+    // Both macro files as one: what the macro page's save, add and delete write.
+    void SaveMacroFiles();
 
     // The key page registers itself here once it exists; null detaches it.
     void SetKeyPageListener(KeyPageListener* listener) { keyPage_ = listener; }

@@ -29,6 +29,7 @@ constexpr Placement kLeftPlace{360, 348, 30, 18}, kRightPlace{398, 348, 30, 18};
 constexpr Placement kUpPlace{360, 390, 30, 18}, kDownPlace{398, 390, 30, 18};
 constexpr Placement kXStepPlace{380, 370, 41, 15}, kYStepPlace{380, 412, 41, 15};
 constexpr RECT kInsertArea{340, 340, 490, 432};  // every insert control, drawn again when they go
+constexpr Placement kNoticePlace{18, 372, 320, 20};
 
 constexpr int kItemHeight = 20;
 constexpr int kMacroTextLeft = 10, kEventTextLeft = 30;
@@ -89,7 +90,12 @@ void MacroDlg::Create() {
 void MacroDlg::Show(bool shown) {
     if (!page_) Create();
     if (!page_) return;
+    if (!shown) logic_->OnPageHidden();
     ShowPlaced(page_, shown, kPagePlacement);
+}
+
+bool MacroDlg::OnScreen() const {
+    return page_ && IsWindowVisible(page_) && !IsIconic(GetAncestor(page_, GA_ROOT));
 }
 
 void MacroDlg::ApplyLanguage() {
@@ -124,6 +130,10 @@ void MacroDlg::Build() {
 
     PlaceWindow(Item(IDC_MACRO_LIST), kMacroListPlace);
     PlaceWindow(Item(IDC_MACRO_EVENTS), kEventListPlace);
+    notice_ = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX, 0, 0, 0, 0, page_,
+                              nullptr, Instance(), nullptr);
+    PlaceWindow(notice_, kNoticePlace);
+    SendMessageW(notice_, WM_SETFONT, reinterpret_cast<WPARAM>(services_.fonts.Text18), FALSE);
     for (int id : {IDC_MACRO_LIST, IDC_MACRO_EVENTS}) {
         SendMessageW(Item(id), LB_SETITEMHEIGHT, 0, kItemHeight);
         SendMessageW(Item(id), WM_SETFONT, reinterpret_cast<WPARAM>(services_.fonts.Text18), FALSE);
@@ -169,6 +179,13 @@ INT_PTR MacroDlg::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_CTLCOLOREDIT:
             return ColourBox(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam), true);
         case WM_CTLCOLORSTATIC:
+            if (reinterpret_cast<HWND>(lParam) == notice_ && notice_) {
+                // On the page's own background.
+                SetTextColor(reinterpret_cast<HDC>(wParam), kWhite);
+                SetBkMode(reinterpret_cast<HDC>(wParam), TRANSPARENT);
+                return reinterpret_cast<INT_PTR>(GetStockObject(NULL_BRUSH));
+            }
+            return ColourBox(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam), false);
         case WM_CTLCOLORBTN:
             return ColourBox(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam), false);
         case WM_CTLCOLORLISTBOX:
@@ -181,7 +198,14 @@ INT_PTR MacroDlg::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         }
         case WM_COPYDATA:
             // Any process may send WM_COPYDATA: only the hook's block counts.
-            if (auto event = KeyEventFromCopyData(lParam)) logic_->OnKeyEvent(*event);
+            if (auto event = KeyEventFromCopyData(lParam)) {
+                // A key typed while the page is not shown (minimised from outside the program's
+                // own button) is not the page's: the capture ends instead.
+                if (OnScreen())
+                    logic_->OnKeyEvent(*event);
+                else
+                    logic_->OnPageHidden();
+            }
             return TRUE;
         case WM_LBUTTONDOWN:
             logic_->OnPageClicked();
@@ -428,6 +452,17 @@ void MacroDlg::StartKeyCapture() {
 
 void MacroDlg::StopKeyCapture() {
     if (page_) services_.hook.RemoveFor(page_);
+}
+
+void MacroDlg::ShowNotice(const std::wstring& text) {
+    if (!notice_) return;
+    SetWindowTextW(notice_, text.c_str());
+    // A transparent label leaves its old text behind unless the page under it is drawn again.
+    RECT area{};
+    GetWindowRect(notice_, &area);
+    MapWindowPoints(nullptr, page_, reinterpret_cast<POINT*>(&area), 2);
+    RedrawWindow(page_, &area, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+    if (!text.empty()) Trace(L"notice " + text);
 }
 
 void MacroDlg::RunNewMacroDialog() {
