@@ -76,7 +76,8 @@ void VelmoraProgram::OnMainDialogCreated(HWND dialog) {
     ProgramModel& model = *model_;
     keyHook_ = std::make_unique<KeyCaptureHook>();
     keyPage_ = std::make_unique<KeyDlg>(KeyDlg::Services{dialog, *fonts_, model.profile, model.config, model.words,
-                                                         model.macros, model.link, model.store, *keyHook_});
+                                                         model.macros, model.link, model.store, *keyHook_,
+                                                         [this] { indexDlg_->HideProfilePicker(); }});
     mainWindow_->RegisterPage(PageId::Key, *keyPage_);
     pointPage_ = std::make_unique<PointDlg>(PointDlg::Services{
         dialog, *fonts_, model.profile, model.link, [&model] { model.store.SaveProfile(); },

@@ -134,6 +134,51 @@ TEST_F(KeyCaptureHookTest, AKeyHeldWhileCaptureStoppedCountsAgainAfterTheNextIns
     EXPECT_EQ(target.events, (std::vector<KeyEventMessage>{{'E', kDown}, {'E', kDown}, {'E', kUp}}));
 }
 
+// The keyboard, typing from a thread of its own as the user does while the program is busy.
+DWORD WINAPI TypeKeys(LPVOID keys) {
+    for (const WORD* key = static_cast<const WORD*>(keys); *key; ++key) {
+        for (bool down : {true, false}) {
+            INPUT input{};
+            input.type = INPUT_KEYBOARD;
+            input.ki.wVk = *key;
+            input.ki.dwFlags = down ? 0 : KEYEVENTF_KEYUP;
+            SendInput(1, &input, sizeof input);
+            Sleep(20);
+        }
+    }
+    return 0;
+}
+
+// Transfers and file writes keep the UI thread from its messages; the hook answers from its own
+// thread meanwhile, and the keys reach the target afterwards, every one and in order.
+TEST_F(KeyCaptureHookTest, KeysTypedWhileTheUiThreadIsBusyForASecondAllArriveInOrder) {
+    KeyTarget& target = *first;
+    SetForegroundWindow(target.hwnd);
+    SetFocus(target.hwnd);
+    KeyCaptureHook hook;
+    ASSERT_TRUE(hook.Install(target.hwnd));
+    EXPECT_NE(hook.ThreadId(), GetCurrentThreadId());
+
+    static const WORD keys[] = {'Q', 'W', 'E', 'R', 'T', 'Y', 0};
+    std::vector<KeyEventMessage> expected;
+    for (const WORD* key = keys; *key; ++key) expected.insert(expected.end(), {{*key, kDown}, {*key, kUp}});
+    HANDLE typist = CreateThread(nullptr, 0, &TypeKeys, const_cast<WORD*>(keys), 0, nullptr);
+    ASSERT_NE(typist, nullptr);
+    const DWORD busyFrom = GetTickCount();
+    Sleep(1000);  // busy: not one message taken
+    const DWORD busy = GetTickCount() - busyFrom;
+    EXPECT_EQ(WaitForSingleObject(typist, 10000), WAIT_OBJECT_0);
+    CloseHandle(typist);
+    EXPECT_TRUE(target.events.empty());  // nothing reached the busy thread while it was busy
+    for (DWORD start = GetTickCount(); target.events.size() < expected.size() && GetTickCount() - start < 5000;) {
+        PumpMessages();
+        Sleep(10);
+    }
+    EXPECT_GE(busy, 990u);
+    EXPECT_EQ(target.events, expected);
+    EXPECT_TRUE(hook.Installed());
+}
+
 TEST_F(KeyCaptureHookTest, ReceiversTakeOnlyTheKeyEventBlock) {
     auto block = PackKeyEventMessage(KeyEventMessage{0x41, kDown});
     COPYDATASTRUCT data{key_event_message::kTag, static_cast<DWORD>(block.size()), block.data()};

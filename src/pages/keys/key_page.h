@@ -51,8 +51,12 @@ public:
     // Every label and name from the profile and the words, nothing highlighted.
     void RefreshKeyLabels() override;
     void ShowKeyResponse(int keyreply) override;
-    // Closes the key-function panel and every panel it opened (capture included).
-    void HideKeyPanels() { panels_.HideAll(); }
+    // Closes the key-function panel and every panel it opened (capture included), and the profile
+    // picker that floats over the page.
+    void HideKeyPanels() {
+        panels_.HideAll();
+        view_.HideProfilePicker();
+    }
 
     void OnKeyResponseDown() { StepKeyResponse(-1); }
     void OnKeyResponseUp() { StepKeyResponse(+1); }
