@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <chrono>
 #include <vector>
 
 #include "pages/macro/key_capture_hook_win32.h"
@@ -72,14 +73,18 @@ protected:
         second->events.clear();
         first->typed = 0;
     }
+    // The keys typed go to the focused window: to this one.
+    static void Focus(const KeyTarget& target) {
+        SetForegroundWindow(target.hwnd);
+        SetFocus(target.hwnd);
+    }
     static inline KeyTarget* first = nullptr;
     static inline KeyTarget* second = nullptr;
 };
 
 TEST_F(KeyCaptureHookTest, TellsTheTargetEachPressOnceAndEveryReleaseWithoutSwallowingKeys) {
     KeyTarget& target = *first;
-    SetForegroundWindow(target.hwnd);
-    SetFocus(target.hwnd);
+    Focus(target);
     KeyCaptureHook hook;
     ASSERT_TRUE(hook.Install(target.hwnd));
     EXPECT_TRUE(hook.Installed());
@@ -153,8 +158,7 @@ DWORD WINAPI TypeKeys(LPVOID keys) {
 // thread meanwhile, and the keys reach the target afterwards, every one and in order.
 TEST_F(KeyCaptureHookTest, KeysTypedWhileTheUiThreadIsBusyForASecondAllArriveInOrder) {
     KeyTarget& target = *first;
-    SetForegroundWindow(target.hwnd);
-    SetFocus(target.hwnd);
+    Focus(target);
     KeyCaptureHook hook;
     ASSERT_TRUE(hook.Install(target.hwnd));
     EXPECT_NE(hook.ThreadId(), GetCurrentThreadId());
@@ -164,9 +168,9 @@ TEST_F(KeyCaptureHookTest, KeysTypedWhileTheUiThreadIsBusyForASecondAllArriveInO
     for (const WORD* key = keys; *key; ++key) expected.insert(expected.end(), {{*key, kDown}, {*key, kUp}});
     HANDLE typist = CreateThread(nullptr, 0, &TypeKeys, const_cast<WORD*>(keys), 0, nullptr);
     ASSERT_NE(typist, nullptr);
-    const DWORD busyFrom = GetTickCount();
-    Sleep(1000);  // busy: not one message taken
-    const DWORD busy = GetTickCount() - busyFrom;
+    // Busy for a full second: not one message taken.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+    while (std::chrono::steady_clock::now() < until) Sleep(10);
     EXPECT_EQ(WaitForSingleObject(typist, 10000), WAIT_OBJECT_0);
     CloseHandle(typist);
     EXPECT_TRUE(target.events.empty());  // nothing reached the busy thread while it was busy
@@ -174,7 +178,6 @@ TEST_F(KeyCaptureHookTest, KeysTypedWhileTheUiThreadIsBusyForASecondAllArriveInO
         PumpMessages();
         Sleep(10);
     }
-    EXPECT_GE(busy, 990u);
     EXPECT_EQ(target.events, expected);
     EXPECT_TRUE(hook.Installed());
 }
