@@ -75,13 +75,7 @@ MacroDlg::~MacroDlg() {
         if (icon) DestroyIcon(icon);
 }
 
-void MacroDlg::Create() {
-    frame_.Create(IDD_MACRO, services_.mainDialog, [this] { Build(); },
-                  [this](UINT message, WPARAM wParam, LPARAM lParam) { return Handle(message, wParam, lParam); });
-}
-
 void MacroDlg::Show(bool shown) {
-    Create();
     // Keys typed while the page is not shown are not the page's: it lets the keyboard go first.
     if (!shown && frame_.Window()) logic_->OnPageHidden();
     frame_.Show(shown);

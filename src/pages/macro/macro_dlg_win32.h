@@ -9,6 +9,7 @@
 
 #include "page_host/main_window_page.h"
 #include "page_host/page_frame_win32.h"
+#include "page_host/resource_ids.h"
 #include "pages/macro/insert_type_dlg_win32.h"
 #include "pages/macro/key_capture_hook_win32.h"
 #include "pages/macro/macro_page.h"
@@ -38,7 +39,7 @@ public:
     MacroDlg& operator=(const MacroDlg&) = delete;
 
     // MainWindowPage.
-    void Create() override;
+    void Create() override { frame_.Create(); }
     void Show(bool shown) override;
     // The insert-type panel and the page's hold on the keyboard: this runs when the window is
     // minimised, the mouse goes away, another page or the profile picker opens.
@@ -96,7 +97,8 @@ private:
     bool OnScreen() const;
 
     Services services_;
-    PageFrame frame_{[this] { return skin::LanguageSkinPath(services_.config.language, L"macrodlgbg.bmp"); }};
+    PageFrame frame_{IDD_MACRO, services_.mainDialog, [this] { return skin::LanguageSkinPath(services_.config.language, L"macrodlgbg.bmp"); },
+                     [this] { Build(); }, [this](UINT message, WPARAM wParam, LPARAM lParam) { return Handle(message, wParam, lParam); }};
     SkinImageSet images_;
     SkinImagePair recordImages_, modeImages_;
     CHTButton new_, delete_, spare_, deleteEvent_, save_, ok_, record_, capturedKey_, insertType_;
