@@ -100,7 +100,8 @@ void VelmoraProgram::OnMainDialogCreated(HWND dialog) {
     ProgramModel& model = *model_;
     keyHook_ = std::make_unique<KeyCaptureHook>();
     keyPage_ = std::make_unique<KeyDlg>(KeyDlg::Services{dialog, *fonts_, model.profile, model.config, model.words,
-                                                         model.macros, model.link, model.store, *keyHook_});
+                                                         model.macros, model.link, model.store, *keyHook_,
+                                                         [this] { indexDlg_->HideProfilePicker(); }});
     mainWindow_->RegisterPage(PageId::Key, *keyPage_);
     pointPage_ = std::make_unique<PointDlg>(PointDlg::Services{
         dialog, *fonts_, model.profile, model.link, [&model] { model.store.SaveProfile(); },
@@ -109,10 +110,7 @@ void VelmoraProgram::OnMainDialogCreated(HWND dialog) {
     pointPage_->Logic()->SetMouseDpiListener([this](int level) { mainWindow_->OnMouseDpiLevel(level); });
     macroPage_ = std::make_unique<MacroDlg>(MacroDlg::Services{
         dialog, *fonts_, model.config, model.words, model.macros,
-        [&model] {
-            model.store.SaveMacroLibrary();
-            model.store.SaveMacroNames();
-        },
+        [&model] { model.store.SaveMacroFiles(); },
         *keyHook_, &MonotonicMilliseconds});
     mainWindow_->RegisterPage(PageId::Macro, *macroPage_);
     lightPage_ = std::make_unique<ColorDlg>(ColorDlg::Services{
