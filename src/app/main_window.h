@@ -46,7 +46,9 @@ public:
     // A press on the window's own surface at (x, y); `cursor` is where the cursor is now, read
     // again as the window reads it.
     void OnPressed(int x, int y, int cursorX, int cursorY);
-    // Any device-change notification: discovery again.
+    // Any device-change notification: discovery again. A change that leaves the open channel
+    // where it was (another device) changes nothing; one that removes it or brings a better one
+    // (the cable beside the receiver) follows what is found.
     void OnDeviceChange();
     // The UI thread's turn to apply what the monitor queued.
     void OnReportsWaiting();
