@@ -89,7 +89,7 @@ TEST(DiscoveryRescan, AChangeElsewhereKeepsTheOpenChannelAndItsState) {
     link.SetState(LinkState::ReceiverOnline);
     const std::shared_ptr<HidChannel> first = link.CurrentChannel();
     const uint64_t generation = link.ChannelGeneration();
-    sim.AddInterface({L"\\?\hid#vid_0781&pid_5567#7&1&0&0000#{4d1e55b2-f16f-11cf-88cb-001111000030}", 0x0781,
+    sim.AddInterface({L"\\\\?\\hid#vid_0781&pid_5567#7&1&0&0000#{4d1e55b2-f16f-11cf-88cb-001111000030}", 0x0781,
                       0x5567, 0x0001, 0x0006},
                      SimulatedMouse::Unit::Other);
 

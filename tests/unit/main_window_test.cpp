@@ -296,7 +296,7 @@ TEST_F(MainWindowTest, ADeviceChangeElsewhereKeepsTheLinkAndTheOpenPage) {
     window.OnCommand(IDC_INDEX_NAV_POINTER);
     log.clear();
     // A USB stick arrives: discovery finds the receiver's channel where it was.
-    sim.AddInterface({L"\\?\hid#vid_0781&pid_5567#7&1&0&0000#{4d1e55b2-f16f-11cf-88cb-001111000030}", 0x0781,
+    sim.AddInterface({L"\\\\?\\hid#vid_0781&pid_5567#7&1&0&0000#{4d1e55b2-f16f-11cf-88cb-001111000030}", 0x0781,
                       0x5567, 0x0001, 0x0006},
                      SimulatedMouse::Unit::Other);
     window.OnDeviceChange();
