@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/crash_dump_rules.h"
+#include "model/system_library_win32.h"
 
 namespace {
 
@@ -13,23 +14,10 @@ using MiniDumpWriteDumpFn = BOOL(WINAPI*)(HANDLE, DWORD, HANDLE, MINIDUMP_TYPE, 
 
 MiniDumpWriteDumpFn g_writeDump = nullptr;
 
-// dbghelp from the system folder only: the program runs elevated, and a dbghelp.dll dropped into
-// the working folder must never be loaded.
-HMODULE LoadSystemDbgHelp() {
-    HMODULE module = LoadLibraryExW(L"dbghelp.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
-    if (module) return module;
-    // Systems without the search flags: name the file by its full system path instead.
-    wchar_t system[MAX_PATH] = {};
-    const UINT length = GetSystemDirectoryW(system, MAX_PATH);
-    if (length == 0 || length >= MAX_PATH) return nullptr;
-    return LoadLibraryW((std::wstring(system, length) + L"\\dbghelp.dll").c_str());
-}
-
 MiniDumpWriteDumpFn DumpWriter() {
     if (!g_writeDump) {
-        if (HMODULE dbghelp = LoadSystemDbgHelp())
-            g_writeDump = reinterpret_cast<MiniDumpWriteDumpFn>(
-                reinterpret_cast<void*>(GetProcAddress(dbghelp, "MiniDumpWriteDump")));
+        // dbghelp is not a known library: a copy in the working or program folder must never load.
+        g_writeDump = SystemFunction<MiniDumpWriteDumpFn>(LoadSystemLibrary(L"dbghelp.dll"), "MiniDumpWriteDump");
     }
     return g_writeDump;
 }
