@@ -80,7 +80,7 @@ void VelmoraProgram::OnMainDialogCreated(HWND dialog) {
     mainWindow_->RegisterPage(PageId::Key, *keyPage_);
     pointPage_ = std::make_unique<PointDlg>(PointDlg::Services{
         dialog, *fonts_, model.profile, model.link, [&model] { model.store.SaveProfile(); },
-        [&model] { return model.config.language; }});
+        [&model] { return model.config.language; }, &MonotonicMilliseconds});
     mainWindow_->RegisterPage(PageId::Pointer, *pointPage_);
     pointPage_->Logic()->SetMouseDpiListener([this](int level) { mainWindow_->OnMouseDpiLevel(level); });
     macroPage_ = std::make_unique<MacroDlg>(MacroDlg::Services{

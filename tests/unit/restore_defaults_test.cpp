@@ -37,6 +37,7 @@ public:
     void MarkRate(int index, bool selected) override { rateMarked[index] = selected; }
     void RepaintSlider() override {}
     void ClickHiddenButton() override {}
+    void StartSendTimer(int) override {}
 };
 
 // Notes the first switch image the system page changes, as one step.
@@ -126,7 +127,8 @@ protected:
     ProfileSettings before;
     KeyPageSteps keyPage{steps};
     PointerBoxes pointerView;
-    PointerPage pointer{pointerView, profile, link, [this] { steps.push_back("pointer page saved"); }};
+    PointerPage pointer{pointerView, profile, link, [this] { steps.push_back("pointer page saved"); },
+                        [] { return int64_t{0}; }};
     SystemSwitches systemView{steps};
     FakeWindowsMouseSettings windows;
     SystemSettingsPage systemPage{systemView, profile, link, windows, [this] { steps.push_back("system page saved"); }};
