@@ -92,7 +92,8 @@ void VelmoraProgram::OnMainDialogCreated(HWND dialog) {
         *keyHook_, &MonotonicMilliseconds});
     mainWindow_->RegisterPage(PageId::Macro, *macroPage_);
     lightPage_ = std::make_unique<ColorDlg>(ColorDlg::Services{
-        dialog, *fonts_, model.profile, model.words, model.link, [&model] { model.store.SaveProfile(); }});
+        dialog, *fonts_, model.profile, model.words, model.link, [&model] { model.store.SaveProfile(); },
+        &MonotonicMilliseconds});
     mainWindow_->RegisterPage(PageId::Light, *lightPage_);
 
     windowsSettings_ = std::make_unique<WindowsMouseSettingsWin32>();
