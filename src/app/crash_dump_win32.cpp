@@ -13,6 +13,8 @@ using MiniDumpWriteDumpFn = BOOL(WINAPI*)(HANDLE, DWORD, HANDLE, MINIDUMP_TYPE, 
                                           PMINIDUMP_USER_STREAM_INFORMATION, PMINIDUMP_CALLBACK_INFORMATION);
 
 MiniDumpWriteDumpFn g_writeDump = nullptr;
+// Made at installation: the filter allocates nothing.
+std::wstring g_dumpPath;
 
 MiniDumpWriteDumpFn DumpWriter() {
     if (!g_writeDump) {
@@ -54,8 +56,13 @@ void LockFilter() {
 }  // namespace
 
 LONG WINAPI CrashFilter(EXCEPTION_POINTERS* exception) {
-    HANDLE file = CreateFileW(crash_dump::kDumpFileName, GENERIC_READ | GENERIC_WRITE, FILE_SHARE_WRITE, nullptr,
-                              CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (g_dumpPath.empty()) return EXCEPTION_EXECUTE_HANDLER;
+    // The elevated process must not write through a link someone left under the dump's name: the
+    // old dump (or the link itself, never its target) goes first, and only a new file is made. A
+    // dump another program holds open stays as it is.
+    DeleteFileW(g_dumpPath.c_str());
+    HANDLE file = CreateFileW(g_dumpPath.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_WRITE, nullptr,
+                              CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == nullptr || file == INVALID_HANDLE_VALUE) return EXCEPTION_EXECUTE_HANDLER;
 
     MINIDUMP_EXCEPTION_INFORMATION info{};
@@ -74,7 +81,8 @@ LONG WINAPI CrashFilter(EXCEPTION_POINTERS* exception) {
     return EXCEPTION_EXECUTE_HANDLER;
 }
 
-void InstallCrashFilter() {
+void InstallCrashFilter(const std::wstring& programFolder) {
+    g_dumpPath = programFolder + crash_dump::kDumpFileName;
     SetUnhandledExceptionFilter(&CrashFilter);
     DumpWriter();
     LockFilter();

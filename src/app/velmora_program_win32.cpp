@@ -19,6 +19,7 @@
 #include "pages/system/factory_reset_dlg_win32.h"
 #include "pages/system/system_settings_dlg_win32.h"
 #include "pages/system/windows_mouse_settings_win32.h"
+#include "ui/skin_image_win32.h"
 #include "ui/ui_fonts_win32.h"
 
 namespace {
@@ -40,8 +41,11 @@ int VelmoraProgram::Run() {
     mutex_ = CreateMutexW(nullptr, TRUE, kMutexName);
     if (mutex_ && GetLastError() == ERROR_ALREADY_EXISTS) return 0;
 
+    // Everything the program keeps beside itself is found through its own folder, never the
+    // working folder (a shortcut's "Start in" may name any folder).
     folder_ = ProgramFolder();
-    transport_ = makeTransport_([this] {
+    SetSkinFolder(folder_);
+    transport_ = makeTransport_(folder_, [this] {
         // What Windows does when a device comes or goes: the main dialog hears of a change.
         if (HWND dialog = mainDialog_.load()) PostMessageW(dialog, WM_DEVICECHANGE, DBT_DEVNODES_CHANGED, 0);
     });
@@ -62,7 +66,7 @@ void VelmoraProgram::OnFrameCreated(HWND) {
     model_ = std::make_unique<ProgramModel>(*transport_, folder_);
     model_->store.ReadConfig();
     model_->store.LoadLanguage();
-    InstallCrashFilter();
+    InstallCrashFilter(folder_);
 
     const SIZE screen{GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
     indexDlg_ = std::make_unique<IndexDlg>(IndexDlg::Services{
