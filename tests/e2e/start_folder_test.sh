@@ -16,6 +16,11 @@ differing_pixels() {
   compare -metric AE -fuzz 2% "$E2E_SHOTS/$E2E_NAME-own-folder.png" "$E2E_SHOTS/$E2E_NAME-elsewhere.png" null: 2>&1
 }
 
+# The pointer parked off the window before each start: the close button clicked at the end of the
+# first run would otherwise show its hover face in the second.
+park_pointer() { xdotool mousemove 1270 1010; }
+
+park_pointer
 e2e_start
 e2e_check "started in its own folder: the mouse is online" e2e_wait_diag '^IndexDlg: status .*V7\.7\.7'
 e2e_screenshot own-folder
@@ -23,6 +28,7 @@ e2e_click $E2E_CLOSE
 e2e_check "the close button ends it" e2e_wait_exit 15
 
 : > "$E2E_DIR/sim-reports.log"
+park_pointer
 e2e_start "$ELSEWHERE"
 e2e_check "started elsewhere: the mouse is online, as the steering file beside the program says" \
   e2e_wait_diag '^IndexDlg: status .*V7\.7\.7'
