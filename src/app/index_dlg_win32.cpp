@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "app/pickers_win32.h"
-#include "app/resource_ids.h"
+#include "page_host/resource_ids.h"
 #include "ui/desktop_shell_win32.h"
 #include "ui/place_window_win32.h"
 #include "ui/shell_calls_win32.h"

@@ -3,7 +3,7 @@
 // the dialog draws and forwards.
 #include <string>
 
-#include "app/main_window_page.h"
+#include "page_host/main_window_page.h"
 
 class MainWindowView {
 public:
