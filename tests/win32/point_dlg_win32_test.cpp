@@ -165,6 +165,7 @@ TEST_F(PointDlgTest, TheSliderDragsTheCurrentLevel) {
     EXPECT_TRUE(Log().empty());
 
     saves = 0;
+    Sleep(60);  // the last table went out over 50 ms ago: the press's value may go at once
     Drag({100, 200, -30});  // the pointer leaves the slider to the left: the left end
     EXPECT_EQ(WindowText(Box(4)), L"100");
     // The first position at once; the next waits its 50 ms (unless the machine was that slow
