@@ -73,6 +73,8 @@ public:
     void ShowBatteryNotice(const std::wstring& title, const std::wstring& text) override;
     void Trace(const std::wstring& what) override;
     void WakeForReports() override;
+    void StartReportTurns(int ms) override;
+    void StopReportTurns() override;
 
 private:
     struct NavImages {
