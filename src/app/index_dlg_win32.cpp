@@ -5,12 +5,14 @@
 
 #include "app/pickers_win32.h"
 #include "page_host/resource_ids.h"
+#include "ui/desktop_shell_win32.h"
 #include "ui/place_window_win32.h"
 #include "ui/shell_calls_win32.h"
 #include "ui/skin_background_win32.h"
 #include "ui/skin_button_win32.h"
 #include "ui/skin_image_win32.h"
 #include "ui/skin_paths.h"
+#include "ui/user_rights_open.h"
 
 namespace {
 
@@ -345,7 +347,12 @@ void IndexDlg::StartTitleDrag() {
 }
 
 void IndexDlg::OpenWebSite() {
-    shell::Open(L"open", main_window::kWebSite, nullptr, SW_SHOWNORMAL);
+    // The browser must run with the user's rights, not this elevated program's.
+    user_rights_open::Open(
+        main_window::kWebSite,
+        {&OpenThroughDesktopShell,
+         [](const std::wstring& address) { return shell::Open(L"open", address.c_str(), nullptr, SW_SHOWNORMAL); },
+         [this](const std::wstring& line) { Trace(line); }});
 }
 
 void IndexDlg::WakeForReports() {
