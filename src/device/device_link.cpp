@@ -92,7 +92,13 @@ bool DeviceLink::OpenDeviceLink() {
     return opened;
 }
 
+void DeviceLink::SetState(LinkState state) {
+    state_ = state;
+    if (state == LinkState::None || state == LinkState::ReceiverOffline) record_.Forget();
+}
+
 void DeviceLink::ReplaceChannel(std::shared_ptr<HidChannel> channel, const std::wstring& path) {
+    record_.Forget();  // whatever answers on a new channel has told us nothing yet
     {
         std::lock_guard<std::mutex> lock(channelMutex_);
         channel_ = std::move(channel);  // the replaced one closes when its last user lets go
@@ -104,12 +110,16 @@ void DeviceLink::ReplaceChannel(std::shared_ptr<HidChannel> channel, const std::
 
 bool DeviceLink::SendFeature(const uint8_t* report, size_t length) {
     std::shared_ptr<HidChannel> channel = CurrentChannel();
-    return channel && channel->SetFeature(report, length);
+    if (!channel) return false;
+    ++transfers_;
+    return channel->SetFeature(report, length);
 }
 
 bool DeviceLink::GetFeature(uint8_t* report, size_t length) {
     std::shared_ptr<HidChannel> channel = CurrentChannel();
-    return channel && channel->GetFeature(report, length);
+    if (!channel) return false;
+    ++transfers_;
+    return channel->GetFeature(report, length);
 }
 
 std::shared_ptr<HidChannel> DeviceLink::CurrentChannel() const {

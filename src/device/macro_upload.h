@@ -31,9 +31,6 @@ std::vector<WireEvent> EncodeMacroEvents(const MacroEntry& macro);
 // macro has no events or the key is not a button.
 std::vector<report::LongReport> EncodeMacroChunks(const MacroEntry& macro, int key);
 
-// The last library entry whose strno is `macroNo` (exact), or null.
-const MacroEntry* FindMacro(const MacroLibrary& macros, const std::wstring& macroNo);
-
 // Uploads the macro `macroNo` to button `key`. Nothing is sent when no macro has that identity or
-// it has no events.
-void WriteMacro(DeviceLink& link, const MacroLibrary& macros, const std::wstring& macroNo, int key);
+// it has no events. True when every chunk went through (false when nothing was sent).
+bool WriteMacro(DeviceLink& link, const MacroLibrary& macros, const std::wstring& macroNo, int key);
