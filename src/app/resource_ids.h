@@ -19,6 +19,10 @@
 #define IDA_FRAME_ACCELERATORS 109
 #define IDM_ABOUT 104
 #define IDM_EXIT 105
+// Tray menu commands built by the program (tray_menu.cpp): profiles 1..4 run consecutively.
+#define IDM_TRAY_PROFILE_1 40011
+#define IDM_TRAY_EXPORT_PROFILE 40021
+#define IDM_TRAY_IMPORT_PROFILE 40022
 
 // ---- Dialog templates
 #define IDD_INDEX 103              // main dialog, also the About box
@@ -55,6 +59,7 @@
 #define IDC_INDEX_STATUS 1027
 #define IDC_INDEX_RESTORE 1030
 #define IDC_INDEX_PROFILE 1031
+#define IDC_INDEX_WRITE_PROFILE 1032  // "Write to mouse", beside the profile button
 #define IDC_INDEX_DEVSTATUS 1498
 #define IDC_INDEX_BATTERY 1510
 #define IDC_INDEX_LANGUAGE 1519

@@ -2,13 +2,16 @@
 
 #include <dbt.h>
 
+#include "app/command_line.h"
 #include "app/crash_dump_win32.h"
 #include "app/frame_window_win32.h"
+#include "app/headless_program.h"
 #include "app/index_dlg_win32.h"
 #include "app/main_window.h"
 #include "app/program_folder_win32.h"
 #include "app/program_model.h"
 #include "app/safe_dll_loading_win32.h"
+#include "app/second_copy_win32.h"
 #include "model/text_codec.h"
 #include "pages/keys/key_dlg_win32.h"
 #include "pages/light/color_dlg_win32.h"
@@ -23,6 +26,13 @@
 
 namespace {
 const wchar_t kMutexName[] = L"Corvane_driver#";
+// How long a command given without a running copy waits for the receiver to say its mouse is linked.
+constexpr int kLinkWaitMs = 1500;
+
+int Finish(const CommandOutcome& outcome) {
+    WriteConsoleLine(outcome.line, outcome.exitCode != exit_code::kDone);
+    return outcome.exitCode;
+}
 }  // namespace
 
 VelmoraProgram::VelmoraProgram(HINSTANCE instance, TransportFactory makeTransport)
@@ -35,10 +45,21 @@ VelmoraProgram::~VelmoraProgram() {
 
 int VelmoraProgram::Run() {
     RestrictDllSearchToSystem();
+    const std::vector<std::wstring> args = ProgramArguments();
+    const ParsedCommandLine parsed = ParseCommandLine(args);
+    if (!parsed.error.empty()) return Finish({exit_code::kBadInput, parsed.error});
+    if (parsed.command && parsed.command->kind == CommandKind::Help) return Finish({exit_code::kDone, CommandLineHelp()});
 
     // One copy at a time. A mutex that cannot be made at all does not stop the program.
     mutex_ = CreateMutexW(nullptr, TRUE, kMutexName);
-    if (mutex_ && GetLastError() == ERROR_ALREADY_EXISTS) return 0;
+    const bool anotherRuns = mutex_ && GetLastError() == ERROR_ALREADY_EXISTS;
+    if (parsed.command) {
+        if (!anotherRuns) return RunWithoutWindow(*parsed.command);
+        // The copy that runs does the work; this one only carries the command and its answer.
+        if (std::optional<CommandOutcome> outcome = ForwardToRunningCopy(instance_, args)) return Finish(*outcome);
+        return Finish({exit_code::kBadInput, L"the running Velmora_driver did not answer"});
+    }
+    if (anotherRuns) return 0;
 
     folder_ = ProgramFolder();
     transport_ = makeTransport_([this] {
@@ -53,6 +74,16 @@ int VelmoraProgram::Run() {
     if (indexDlg_) indexDlg_->LeaveWindowForExit();
     ShutDown();
     return code;
+}
+
+int VelmoraProgram::RunWithoutWindow(const ProgramCommand& command) {
+    folder_ = ProgramFolder();
+    transport_ = makeTransport_([] {});
+    UseSystemCodePageForLegacyText();
+    model_ = std::make_unique<ProgramModel>(*transport_, folder_);
+    HeadlessProgram program(*model_);
+    program.Start(kLinkWaitMs);
+    return Finish(RunProgramCommand(command, program));
 }
 
 void VelmoraProgram::OnFrameCreated(HWND) {
@@ -82,7 +113,8 @@ void VelmoraProgram::OnMainDialogCreated(HWND dialog) {
         dialog, *fonts_, model.profile, model.link, [&model] { model.store.SaveProfile(); },
         [&model] { return model.config.language; }});
     mainWindow_->RegisterPage(PageId::Pointer, *pointPage_);
-    pointPage_->Logic()->SetMouseDpiListener([this](int level) { mainWindow_->OnMouseDpiLevel(level); });
+    // The level is in the link's record already; the tray tip follows it.
+    pointPage_->Logic()->SetMouseDpiListener([this](int) { mainWindow_->OnMouseDpiChanged(); });
     macroPage_ = std::make_unique<MacroDlg>(MacroDlg::Services{
         dialog, *fonts_, model.config, model.words, model.macros,
         [&model] {

@@ -23,6 +23,7 @@ class SystemSettingsDlg;
 class UiFontSet;
 class WindowsMouseSettings;
 struct ProgramModel;
+struct ProgramCommand;
 
 class VelmoraProgram {
 public:
@@ -36,10 +37,12 @@ public:
     VelmoraProgram& operator=(const VelmoraProgram&) = delete;
 
     // The whole run. 0 when another copy runs or the frame window cannot be made, otherwise the
-    // exit code of the quit message.
+    // exit code of the quit message. With a command on the command line: the command's exit code
+    // (done by the running copy when there is one, else here without a window).
     int Run();
 
 private:
+    int RunWithoutWindow(const ProgramCommand& command);
     void OnFrameCreated(HWND frame);
     void OnMainDialogCreated(HWND dialog);
     // Monitor, pages, main window, model, fonts, transport: each goes before what it uses.
