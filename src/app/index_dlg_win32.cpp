@@ -108,6 +108,12 @@ void CopyToField(wchar_t (&field)[N], const std::wstring& text) {
 
 HBITMAP LoadIndexImage(const std::wstring& file) { return LoadSkinImage(skin::SkinPath(kSkinFolder, file)); }
 
+// An image of the language's folder; null when it is missing or the language has no folder.
+HBITMAP LoadLanguageImage(int language, const std::wstring& file) {
+    const auto path = skin::LanguageSkinPath(language, file);
+    return path ? LoadSkinImage(*path) : nullptr;
+}
+
 void RedrawWindowNow(HWND window) {
     InvalidateRect(window, nullptr, TRUE);
     UpdateWindow(window);
@@ -179,8 +185,7 @@ void IndexDlg::LoadLanguageImages(int language) {
     // language's image of the same kind first. A missing new image keeps the old one.
     CHTButton* connection = Button(IDC_INDEX_DEVSTATUS);
     for (int i = 0; i < 3; ++i) {
-        auto path = skin::LanguageSkinPath(language, L"devstatus" + std::to_wstring(i) + L".bmp");
-        HBITMAP fresh = path ? LoadSkinImage(*path) : nullptr;
+        HBITMAP fresh = LoadLanguageImage(language, L"devstatus" + std::to_wstring(i) + L".bmp");
         if (!fresh) continue;
         HBITMAP old = std::exchange(devstatus_[i], fresh);
         if (!old) continue;
@@ -189,8 +194,7 @@ void IndexDlg::LoadLanguageImages(int language) {
     }
     CHTButton* write = Button(IDC_INDEX_WRITE_PROFILE);
     for (int state = 0; state < 2; ++state) {
-        auto path = skin::LanguageSkinPath(language, L"writebt" + std::to_wstring(state) + L".bmp");
-        HBITMAP fresh = path ? LoadSkinImage(*path) : nullptr;
+        HBITMAP fresh = LoadLanguageImage(language, L"writebt" + std::to_wstring(state) + L".bmp");
         if (!fresh) continue;
         HBITMAP old = std::exchange(writeImages_[state], fresh);
         if (write) {

@@ -1,5 +1,7 @@
 #include "app/main_window.h"
 
+#include <chrono>
+
 #include "app/navigation_table.h"
 #include "app/resource_ids.h"
 #include "device/command_set.h"
@@ -354,12 +356,15 @@ void MainWindow::ApplyLanguage(int language) {
 
 ProfileWriteResult MainWindow::WriteProfile() {
     HideAllFloatingWindows();
+    const auto started = std::chrono::steady_clock::now();
     const ProfileWriteResult result = WriteProfileToMouse(model_.link, model_.profile, model_.macros);
+    const auto took = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started);
     const MouseRecord& held = model_.link.Record();
     if (held.MouseLevel() && held.ReportRate())
         if (MainWindowPage* page = Page(PageId::Pointer)) page->ShowDeviceDpiState(*held.MouseLevel(), *held.ReportRate());
     view_.Trace(L"profile written: " + std::to_wstring(result.sent.size()) + L" settings, " +
-                std::to_wstring(result.transfers) + L" reports" + (result.Done() ? L"" : L", not all held"));
+                std::to_wstring(result.transfers) + L" reports in " + std::to_wstring(took.count()) + L" us" +
+                (result.Done() ? L"" : L", not all held"));
     RefreshTray();
     return result;
 }

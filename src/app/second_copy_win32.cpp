@@ -108,3 +108,15 @@ std::vector<std::wstring> ProgramArguments() {
     for (int i = 1; i < __argc && __wargv; ++i) args.push_back(__wargv[i]);
     return args;
 }
+
+std::vector<std::wstring> WithFullFilePath(std::vector<std::wstring> args, const ProgramCommand& command) {
+    if (command.file.empty() || args.size() < 3) return args;
+    const DWORD needed = GetFullPathNameW(command.file.c_str(), 0, nullptr, nullptr);
+    if (needed == 0) return args;
+    std::wstring full(needed, L'\0');
+    const DWORD written = GetFullPathNameW(command.file.c_str(), needed, full.data(), nullptr);
+    if (written == 0 || written >= needed) return args;
+    full.resize(written);
+    args[2] = full;
+    return args;
+}

@@ -25,3 +25,5 @@ void WriteConsoleLine(const std::wstring& line, bool isError);
 
 // The command line's arguments after the program's name.
 std::vector<std::wstring> ProgramArguments();
+// The same with a command's file made a full path: the running copy works in another folder.
+std::vector<std::wstring> WithFullFilePath(std::vector<std::wstring> args, const ProgramCommand& command);

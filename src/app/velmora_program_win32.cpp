@@ -56,7 +56,9 @@ int VelmoraProgram::Run() {
     if (parsed.command) {
         if (!anotherRuns) return RunWithoutWindow(*parsed.command);
         // The copy that runs does the work; this one only carries the command and its answer.
-        if (std::optional<CommandOutcome> outcome = ForwardToRunningCopy(instance_, args)) return Finish(*outcome);
+        if (std::optional<CommandOutcome> outcome =
+                ForwardToRunningCopy(instance_, WithFullFilePath(args, *parsed.command)))
+            return Finish(*outcome);
         return Finish({exit_code::kBadInput, L"the running Velmora_driver did not answer"});
     }
     if (anotherRuns) return 0;

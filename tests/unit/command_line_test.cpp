@@ -82,8 +82,7 @@ TEST(ForwardedCommand, CarriesTheArgumentsAndTheAnswerWindow) {
 TEST(ForwardedCommand, RefusesEveryOtherPayload) {
     const std::vector<uint8_t> good = EncodeForwardedCommand(7, {L"--profile", L"2"});
     auto bytes = [](const std::string& s) { return std::vector<uint8_t>(s.begin(), s.end()); };
-    std::vector<uint8_t> unterminated = good;
-    unterminated.pop_back();
+    const std::vector<uint8_t> unterminated(good.begin(), good.end() - 1);
     std::vector<uint8_t> badUtf8 = good;
     badUtf8[good.size() - 2] = 0xFF;
     std::vector<uint8_t> huge = good;
