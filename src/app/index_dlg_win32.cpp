@@ -4,10 +4,10 @@
 #include <cstdio>
 #include <utility>
 
-#include "app/second_copy_win32.h"
 #include "app/forwarded_command.h"
 #include "app/pickers_win32.h"
-#include "app/resource_ids.h"
+#include "app/second_copy_win32.h"
+#include "page_host/resource_ids.h"
 #include "ui/file_dialogs_win32.h"
 #include "ui/place_window_win32.h"
 #include "ui/shell_calls_win32.h"
