@@ -31,6 +31,8 @@ constexpr UINT kReportsWaitingMessage = WM_APP + 1;
 // The window has painted once: the rest of start-up follows.
 constexpr UINT kFinishStartUpMessage = WM_APP + 2;
 constexpr UINT_PTR kFinishStartUpTimer = 1;
+// The controller's turns at the queued reports, while they keep coming.
+constexpr UINT_PTR kReportsTimer = 2;
 constexpr UINT kFinishStartUpFallbackMs = 1000;
 
 // Caption styles of the main dialog's texts.
@@ -378,13 +380,21 @@ void IndexDlg::WakeForReports() {
     PostMessageW(dialog_, kReportsWaitingMessage, 0, 0);
 }
 
+void IndexDlg::StartReportTurns(int ms) { SetTimer(dialog_, kReportsTimer, static_cast<UINT>(ms), nullptr); }
+
+void IndexDlg::StopReportTurns() { KillTimer(dialog_, kReportsTimer); }
+
 // ---- The tray icon
 
 void IndexDlg::AddTrayIcon() {
     if (HMENU menu = LoadMenuW(services_.instance, MAKEINTRESOURCEW(IDM_TRAY_MENU))) {
         trayMenu_ = menu;
         ModifyMenuW(GetSubMenu(menu, 0), 0, MF_BYPOSITION | MF_STRING, IDM_EXIT, L"Exit");
+        // "Start with Windows" above a separator and "Exit"; its caption and mark come as the menu opens.
+        InsertMenuW(GetSubMenu(menu, 0), 0, MF_BYPOSITION | MF_SEPARATOR, 0, nullptr);
+        InsertMenuW(GetSubMenu(menu, 0), 0, MF_BYPOSITION | MF_STRING, IDM_START_WITH_WINDOWS, L"Start with Windows");
     }
+    trayWanted_ = true;
     tray_.cbSize = sizeof(NOTIFYICONDATAW);
     tray_.hWnd = dialog_;
     tray_.uID = kTrayIconId;
@@ -397,8 +407,9 @@ void IndexDlg::AddTrayIcon() {
 }
 
 void IndexDlg::SetTrayTip(const std::wstring& text) {
+    // Kept even while the shell has no icon of ours: an icon added when the shell starts carries it.
+    CopyToField(tray_.szTip, text);
     if (!trayAdded_) return;
-    CopyToField(tray_.szTip, text);  // kept: a re-added icon carries it
     NOTIFYICONDATAW tip = tray_;
     tip.uFlags = NIF_TIP;
     const bool shown = shell::NotifyIcon(NIM_MODIFY, &tip) != FALSE;
@@ -418,7 +429,27 @@ void IndexDlg::ShowTrayNotice(const std::wstring& title, const std::wstring& tex
           notice.szInfo);
 }
 
+void IndexDlg::SetStartWithWindowsItem(const std::wstring& caption, bool checked) {
+    if (!trayMenu_) return;
+    ModifyMenuW(GetSubMenu(trayMenu_, 0), IDM_START_WITH_WINDOWS,
+                MF_BYCOMMAND | MF_STRING | (checked ? MF_CHECKED : MF_UNCHECKED), IDM_START_WITH_WINDOWS,
+                caption.c_str());
+    Trace(std::wstring(L"tray start with Windows ") + (checked ? L"checked" : L"unchecked"));
+}
+
+void IndexDlg::OnTaskbarCreated() {
+    if (!trayWanted_) return;
+    // The record still holds the icon and the last tip. A shell that did not really restart
+    // still has the icon and refuses a second add: the icon is there either way.
+    NOTIFYICONDATAW icon = tray_;
+    icon.uFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP;
+    const bool added = shell::NotifyIcon(NIM_ADD, &icon) != FALSE;
+    if (added) trayAdded_ = true;
+    Trace(added ? L"tray icon added again" : L"tray icon still there");
+}
+
 void IndexDlg::RemoveTrayIcon() {
+    trayWanted_ = false;
     if (!trayAdded_) return;
     trayAdded_ = false;
     // The notification area takes the request at once but answers in its own time (under Wine it
@@ -458,6 +489,7 @@ void IndexDlg::ShowTrayMenu() {
                         item.text.c_str());
         }
     }
+    controller_->OnTrayMenuOpening();  // the start-up task's item: caption and mark
     POINT at;
     GetCursorPos(&at);
     SetForegroundWindow(dialog_);
@@ -548,6 +580,9 @@ INT_PTR IndexDlg::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
             LoadStringW(services_.instance, IDS_APP_TITLE, title, kTitleChars);
             title_ = title;
             SetWindowTextW(dialog_, title);
+            // The program runs elevated; the shell, which is not, may still tell it that it started.
+            taskbarCreated_ = RegisterWindowMessageW(L"TaskbarCreated");
+            if (taskbarCreated_) ChangeWindowMessageFilterEx(dialog_, taskbarCreated_, MSGFLT_ALLOW, nullptr);
             if (services_.onCreated) services_.onCreated(dialog_);
             controller_->Start();
             // The first paint starts the rest of start-up; this is for a window never painted.
@@ -592,6 +627,8 @@ INT_PTR IndexDlg::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
             if (wParam == kFinishStartUpTimer) {
                 KillTimer(dialog_, kFinishStartUpTimer);
                 controller_->FinishStartUp();
+            } else if (wParam == kReportsTimer) {
+                controller_->OnReportsWaiting();
             }
             return TRUE;
         case WM_ERASEBKGND:
@@ -601,6 +638,10 @@ INT_PTR IndexDlg::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_LBUTTONUP:
             return TRUE;
         default:
+            if (message == taskbarCreated_ && taskbarCreated_ != 0) {
+                OnTaskbarCreated();
+                return TRUE;
+            }
             return FALSE;
     }
 }

@@ -48,6 +48,8 @@ public:
     // ---- The system's file dialogs for a profile file; none when the user cancels.
     virtual std::optional<std::wstring> AskExportFile(const std::wstring& suggestedName) = 0;
     virtual std::optional<std::wstring> AskImportFile() = 0;
+    // The tray menu's "Start with Windows" item: its caption and check mark.
+    virtual void SetStartWithWindowsItem(const std::wstring& caption, bool checked) = 0;
 
     // ---- The main window's own floating windows and actions.
     virtual void ShowProfilePicker() = 0;
@@ -65,4 +67,8 @@ public:
     // Called on the status monitor's thread: reports are waiting in the queue, and the UI
     // thread should call MainWindow::OnReportsWaiting. Must only post a wake-up.
     virtual void WakeForReports() = 0;
+    // UI thread: call MainWindow::OnReportsWaiting every `ms` milliseconds, by a timer (which
+    // comes after the user's input, never before), until StopReportTurns.
+    virtual void StartReportTurns(int ms) = 0;
+    virtual void StopReportTurns() = 0;
 };

@@ -2,16 +2,21 @@
 
 #include <dbt.h>
 
+#include <string>
+#include <vector>
+
 #include "app/command_line.h"
 #include "app/crash_dump_win32.h"
 #include "app/frame_window_win32.h"
 #include "app/headless_program.h"
 #include "app/index_dlg_win32.h"
+#include "app/launch_options.h"
 #include "app/main_window.h"
 #include "app/program_folder_win32.h"
 #include "app/program_model.h"
 #include "app/safe_dll_loading_win32.h"
 #include "app/second_copy_win32.h"
+#include "app/startup_task_win32.h"
 #include "model/text_codec.h"
 #include "pages/keys/key_dlg_win32.h"
 #include "pages/light/color_dlg_win32.h"
@@ -45,7 +50,14 @@ VelmoraProgram::~VelmoraProgram() {
 
 int VelmoraProgram::Run(const std::vector<std::wstring>& args) {
     RestrictDllSearchToSystem();
-    const ParsedCommandLine parsed = ParseCommandLine(args);
+    const LaunchOptions options = ParseLaunchOptions(args);
+    if (options.startWithWindows) {
+        StartupTaskWin32 task;
+        return (*options.startWithWindows ? task.Register() : task.Remove()) ? 0 : 1;
+    }
+    startInTray_ = options.tray;
+    // A start in the tray is a start of the window; anything else may be a command.
+    const ParsedCommandLine parsed = options.tray ? ParsedCommandLine{} : ParseCommandLine(args);
     if (!parsed.error.empty()) return Finish({exit_code::kBadInput, parsed.error});
     if (parsed.command && parsed.command->kind == CommandKind::Help) return Finish({exit_code::kDone, CommandLineHelp()});
 
@@ -100,7 +112,12 @@ void VelmoraProgram::OnFrameCreated(HWND) {
     indexDlg_ = std::make_unique<IndexDlg>(IndexDlg::Services{
         instance_, *fonts_, screen, [this](HWND dialog) { OnMainDialogCreated(dialog); }});
     mainWindow_ = std::make_unique<MainWindow>(*model_, *indexDlg_);
-    if (HWND dialog = indexDlg_->Create(*mainWindow_)) ShowWindow(dialog, SW_SHOWNORMAL);
+    startupTask_ = std::make_unique<StartupTaskWin32>();
+    mainWindow_->SetStartupTask(*startupTask_);
+    // Started in the tray, the window is never painted until shown: start-up finishes on its
+    // fallback timer, and the tray icon follows a second later.
+    HWND dialog = indexDlg_->Create(*mainWindow_);
+    if (dialog && !startInTray_) ShowWindow(dialog, SW_SHOWNORMAL);
 }
 
 void VelmoraProgram::OnMainDialogCreated(HWND dialog) {
@@ -158,6 +175,7 @@ void VelmoraProgram::ShutDown() {
     keyHook_.reset();
     indexDlg_.reset();
     mainWindow_.reset();
+    startupTask_.reset();
     model_.reset();
     fonts_.reset();
     transport_.reset();

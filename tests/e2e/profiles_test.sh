@@ -82,21 +82,7 @@ case "$SCENARIO" in
     e2e_sim devices=cable
     sed -i 's/^keyreply=.*/keyreply=3\r/' "$E2E_DIR/Profile_en/Profile2.ini"
     e2e_start
-    # The menu opens under the pointer, its rows 17 pixels high after an 8-pixel margin, and
-    # reaches back from the pointer to the screen's left edge at most: "Profile2" is the second
-    # row, "Exit" the last (133 pixels down). It is open once both are lit (the tip, which can show
-    # first, is one line).
-    lit() { [[ $(import -window root -crop "1x1+$1+$2" -format '%[fx:mean>0.5]' info: 2>/dev/null) == 1 ]]; }
-    for attempt in 1 2 3; do
-      e2e_tray_click 3
-      eval "$(xdotool getmouselocation --shell)"
-      row_x=$(( X - 60 > 40 ? X - 60 : 40 )); row_y=$(( Y + 8 + 17 + 8 ))
-      for _ in $(seq 30); do lit "$row_x" "$row_y" && lit "$row_x" $(( Y + 133 )) && break 2; sleep 0.1; done
-      xdotool key Escape
-    done
-    e2e_screenshot menu screen
-    xdotool mousemove "$row_x" "$row_y" sleep 0.3 click 1
-    sleep 0.5
+    e2e_tray_menu $E2E_TRAY_PROFILE2 menu
     e2e_check "the tray's choice switches to the second profile" e2e_wait_diag '^IndexDlg: profile 1$'
     e2e_check "and writes it" e2e_wait_log '^SET 51 43 03'
     e2e_check "config.ini keeps the choice" test "$(current_profile)" = 1
