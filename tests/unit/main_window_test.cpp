@@ -464,10 +464,11 @@ INSTANTIATE_TEST_SUITE_P(
                       {"54 E2 00 00 00 50 01 01", "54 E3 01", "54 E3 00 00 00 32 00 00 56 33 2E 30"},
                       LinkState::ReceiverOnline, false, 0, "tip Velmora_driver · Wireless · 50% · Profile1",
                       "pointer: dpi state 1 1", L"V3.0"},
-            // The DPI button pressed in a hurry while the battery drains.
+            // The DPI button pressed in a hurry while the battery drains. No DPI table was sent since
+            // the mouse was linked: the tip names the level it uses, not a value it may not hold.
             BurstCase{"LevelsAndBattery",
                       {"54 E2 00 00 00 50 00 00", "54 E2 00 00 00 4B 02 02", "54 E2 00 00 00 2A 01 02"},
-                      LinkState::ReceiverOnline, true, 0, "tip Velmora_driver · Wireless · 42% · Profile1 · 800 DPI",
+                      LinkState::ReceiverOnline, true, 0, "tip Velmora_driver · Wireless · 42% · Profile1 · DPI level 2",
                       "pointer: dpi state 1 2", L""}),
         ::testing::Bool()),
     [](const ::testing::TestParamInfo<MainWindowBurstTest::ParamType>& info) {
