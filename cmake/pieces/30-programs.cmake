@@ -67,3 +67,12 @@ if(WIN32 AND TARGET win32_tests)
     VELMORA_VERSION_MAJOR=${PROJECT_VERSION_MAJOR} VELMORA_VERSION_MINOR=${PROJECT_VERSION_MINOR}
     VELMORA_VERSION_PATCH=${PROJECT_VERSION_PATCH})
 endif()
+
+# Both programs name only the system's known libraries in their import tables (they run elevated;
+# any other library is loaded at run time from the system folder).
+if(WIN32)
+  find_package(Python3 REQUIRED COMPONENTS Interpreter)
+  add_test(NAME program_imports
+           COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tests/imports/check_imports.py
+                   $<TARGET_FILE:Velmora_driver> $<TARGET_FILE:Velmora_driver_sim>)
+endif()

@@ -8,6 +8,7 @@
 #include "app/pickers_win32.h"
 #include "app/second_copy_win32.h"
 #include "page_host/resource_ids.h"
+#include "ui/desktop_shell_win32.h"
 #include "ui/file_dialogs_win32.h"
 #include "ui/place_window_win32.h"
 #include "ui/shell_calls_win32.h"
@@ -15,6 +16,7 @@
 #include "ui/skin_button_win32.h"
 #include "ui/skin_image_win32.h"
 #include "ui/skin_paths.h"
+#include "ui/user_rights_open.h"
 
 namespace {
 
@@ -372,7 +374,12 @@ void IndexDlg::StartTitleDrag() {
 }
 
 void IndexDlg::OpenWebSite() {
-    shell::Open(L"open", main_window::kWebSite, nullptr, SW_SHOWNORMAL);
+    // The browser must run with the user's rights, not this elevated program's.
+    user_rights_open::Open(
+        main_window::kWebSite,
+        {&OpenThroughDesktopShell,
+         [](const std::wstring& address) { return shell::Open(L"open", address.c_str(), nullptr, SW_SHOWNORMAL); },
+         [this](const std::wstring& line) { Trace(line); }});
 }
 
 void IndexDlg::WakeForReports() {

@@ -88,7 +88,13 @@ void MainWindow::EnsureMonitorRunning() {
 // ---- The device
 
 void MainWindow::OnDeviceChange() {
-    if (!model_.link.OpenDeviceLink()) {
+    const bool found = model_.link.OpenDeviceLink();
+    if (found && model_.link.ChannelKept()) {
+        // Another device came or went: the mouse's channel, its state and the open page stay.
+        view_.Trace(L"device change: channel kept");
+        return;
+    }
+    if (!found) {
         ShowDeviceOffline();
         model_.link.SetState(LinkState::None);
         RefreshTray();

@@ -60,7 +60,9 @@ public:
     // A press on the window's own surface at (x, y); `cursor` is where the cursor is now, read
     // again as the window reads it.
     void OnPressed(int x, int y, int cursorX, int cursorY);
-    // Any device-change notification: discovery again.
+    // Any device-change notification: discovery again. A change that leaves the open channel
+    // where it was (another device) changes nothing; one that removes it or brings a better one
+    // (the cable beside the receiver) follows what is found.
     void OnDeviceChange();
     // Monitor thread: one report read from the channel of `channelGeneration` is queued; the view
     // is woken when the queue was empty (a later turn takes what follows).

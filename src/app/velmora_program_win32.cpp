@@ -27,6 +27,7 @@
 #include "pages/system/factory_reset_dlg_win32.h"
 #include "pages/system/system_settings_dlg_win32.h"
 #include "pages/system/windows_mouse_settings_win32.h"
+#include "ui/skin_image_win32.h"
 #include "ui/ui_fonts_win32.h"
 
 namespace {
@@ -74,8 +75,11 @@ int VelmoraProgram::Run(const std::vector<std::wstring>& args) {
     }
     if (anotherRuns) return 0;
 
+    // Everything the program keeps beside itself is found through its own folder, never the
+    // working folder (a shortcut's "Start in" may name any folder).
     folder_ = ProgramFolder();
-    transport_ = makeTransport_([this] {
+    SetSkinFolder(folder_);
+    transport_ = makeTransport_(folder_, [this] {
         // What Windows does when a device comes or goes: the main dialog hears of a change.
         if (HWND dialog = mainDialog_.load()) PostMessageW(dialog, WM_DEVICECHANGE, DBT_DEVNODES_CHANGED, 0);
     });
@@ -106,7 +110,7 @@ void VelmoraProgram::OnFrameCreated(HWND) {
     model_ = std::make_unique<ProgramModel>(*transport_, folder_);
     model_->store.ReadConfig();
     model_->store.LoadLanguage();
-    InstallCrashFilter();
+    InstallCrashFilter(folder_);
 
     const SIZE screen{GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
     indexDlg_ = std::make_unique<IndexDlg>(IndexDlg::Services{
@@ -125,24 +129,23 @@ void VelmoraProgram::OnMainDialogCreated(HWND dialog) {
     ProgramModel& model = *model_;
     keyHook_ = std::make_unique<KeyCaptureHook>();
     keyPage_ = std::make_unique<KeyDlg>(KeyDlg::Services{dialog, *fonts_, model.profile, model.config, model.words,
-                                                         model.macros, model.link, model.store, *keyHook_});
+                                                         model.macros, model.link, model.store, *keyHook_,
+                                                         [this] { indexDlg_->HideProfilePicker(); }});
     mainWindow_->RegisterPage(PageId::Key, *keyPage_);
     pointPage_ = std::make_unique<PointDlg>(PointDlg::Services{
         dialog, *fonts_, model.profile, model.link, [&model] { model.store.SaveProfile(); },
-        [&model] { return model.config.language; }});
+        [&model] { return model.config.language; }, &MonotonicMilliseconds});
     mainWindow_->RegisterPage(PageId::Pointer, *pointPage_);
     // The level is in the link's record already; the tray tip follows it.
     pointPage_->Logic()->SetMouseDpiListener([this](int) { mainWindow_->OnMouseDpiChanged(); });
     macroPage_ = std::make_unique<MacroDlg>(MacroDlg::Services{
         dialog, *fonts_, model.config, model.words, model.macros,
-        [&model] {
-            model.store.SaveMacroLibrary();
-            model.store.SaveMacroNames();
-        },
+        [&model] { model.store.SaveMacroFiles(); },
         *keyHook_, &MonotonicMilliseconds});
     mainWindow_->RegisterPage(PageId::Macro, *macroPage_);
     lightPage_ = std::make_unique<ColorDlg>(ColorDlg::Services{
-        dialog, *fonts_, model.profile, model.words, model.link, [&model] { model.store.SaveProfile(); }});
+        dialog, *fonts_, model.profile, model.words, model.link, [&model] { model.store.SaveProfile(); },
+        &MonotonicMilliseconds});
     mainWindow_->RegisterPage(PageId::Light, *lightPage_);
 
     windowsSettings_ = std::make_unique<WindowsMouseSettingsWin32>();

@@ -31,7 +31,8 @@ class VelmoraProgram {
 public:
     // Makes the program's transport; `devicesChanged` tells the main window that devices came or
     // went (it may be called on any thread).
-    using TransportFactory = std::function<std::unique_ptr<HidTransport>(std::function<void()> devicesChanged)>;
+    using TransportFactory = std::function<std::unique_ptr<HidTransport>(const std::wstring& programFolder,
+                                                                         std::function<void()> devicesChanged)>;
 
     VelmoraProgram(HINSTANCE instance, TransportFactory makeTransport);
     ~VelmoraProgram();

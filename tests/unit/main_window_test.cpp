@@ -329,6 +329,27 @@ TEST_F(MainWindowTest, DiscoveryAndDeviceChangeByWhatIsFound) {
     EXPECT_FALSE(Has("light: hidden"));  // the light page is left alone
 }
 
+TEST_F(MainWindowTest, ADeviceChangeElsewhereKeepsTheLinkAndTheOpenPage) {
+    StartWith(LinkState::ReceiverOnline);
+    window.OnCommand(IDC_INDEX_NAV_POINTER);
+    log.clear();
+    // A USB stick arrives: discovery finds the receiver's channel where it was.
+    sim.AddInterface({L"\\\\?\\hid#vid_0781&pid_5567#7&1&0&0000#{4d1e55b2-f16f-11cf-88cb-001111000030}", 0x0781,
+                      0x5567, 0x0001, 0x0006},
+                     SimulatedMouse::Unit::Other);
+    window.OnDeviceChange();
+    EXPECT_EQ(model.link.State(), LinkState::ReceiverOnline);
+    EXPECT_TRUE(window.PageShown());
+    EXPECT_EQ(log, Log{});                  // no "not linked", no page closed, nothing redrawn
+    EXPECT_TRUE(sim.Reports().empty());     // and no link query to the receiver
+
+    // The cable is better: the window follows it.
+    sim.PlugMouse(true);
+    window.OnDeviceChange();
+    EXPECT_EQ(model.link.State(), LinkState::Direct);
+    EXPECT_TRUE(Has("devstatus0"));
+}
+
 TEST_F(MainWindowTest, StatusReportsReachTheWindowThroughTheQueue) {
     StartWith(LinkState::ReceiverOffline);
     // The receiver's link report, as the monitor thread would deliver it.

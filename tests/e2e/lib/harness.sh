@@ -91,10 +91,11 @@ e2e_opened_through_hid() {  # e2e_opened_through_hid PRODUCT
 # Appends one input report to the inbox.
 e2e_inbox() { echo "$*" >> "$E2E_DIR/sim-inbox.txt"; }
 
-e2e_start() {
+e2e_start() {  # e2e_start [WORKING_FOLDER]: the program's copy, started in its own folder or another
   [[ -n "$E2E_EMULATED" ]] && e2e_start_emulated
   : > "$E2E_DIR/diagnostics.txt"
-  (cd "$E2E_DIR" && exec env WINEDEBUG=-all,warn+seh wine "$E2E_PROGRAM" </dev/null >/dev/null 2>"$E2E_DIR/diagnostics.txt") &
+  (cd "${1:-$E2E_DIR}" &&
+    exec env WINEDEBUG=-all,warn+seh wine "$E2E_DIR/$E2E_PROGRAM" </dev/null >/dev/null 2>"$E2E_DIR/diagnostics.txt") &
   E2E_PID=$!
   E2E_WID=$(timeout 60 xdotool search --sync --onlyvisible --limit 1 --name "$E2E_TITLE")
   [[ -n "$E2E_WID" ]] || { echo "FAIL  the main dialog did not appear"; exit 1; }
