@@ -17,6 +17,7 @@ MAIN_NAV = {"menu_key": (28, 81, 59, 59), "menu_pointer": (28, 141, 59, 59), "me
 MAIN_STATUS = (500, 691, 350, 20)
 MAIN_DEFAULT = (1107, 691, 70, 20)
 MAIN_PROFILE = (27, 689, 115, 26)
+MAIN_WRITE = (150, 689, 115, 26)    # "Write to mouse", beside the profile button
 MAIN_LINK = (563, 43, 75, 13)        # 563 <= x <= 637, 43 <= y <= 55 opens the web site
 TITLE_H = 54                          # pages start below the title strip
 RAIL_W = 108

@@ -247,6 +247,18 @@ def profile_button(path):
     return img
 
 
+@paints(*[rf"UI1\{lang}\writebt{s}.bmp" for lang in ("zh", "en") for s in (0, 1)])
+def write_profile(path):
+    lang, state = lang_of(path), int(path[-5])
+    # The words are in the image (the program draws no caption on it): dark with white words,
+    # the accent on hover with dark words. An arrow into the mouse says "to the mouse".
+    img = widgets.face((115, 26), "accent" if state else "dark", radius=6, bg_image=crop(HOME, L.MAIN_WRITE))
+    colour = look.CAPTION_DARK if state else look.TEXT
+    icons.arrow(img, (5, 6, 19, 20), look.CAPTION_DARK if state else look.ACCENT, "down", width=1.4)
+    look.text(img, (66, 13), tr("write_to_mouse", lang), 13, colour, anchor="mm")
+    return img
+
+
 @paints(r"UI1\index\default0.bmp", r"UI1\index\default1.bmp")
 def restore_defaults(path):
     state = int(path[-5])

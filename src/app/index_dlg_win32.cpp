@@ -1,11 +1,15 @@
 #include "app/index_dlg_win32.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <utility>
 
+#include "app/forwarded_command.h"
 #include "app/pickers_win32.h"
+#include "app/second_copy_win32.h"
 #include "page_host/resource_ids.h"
 #include "ui/desktop_shell_win32.h"
+#include "ui/file_dialogs_win32.h"
 #include "ui/place_window_win32.h"
 #include "ui/shell_calls_win32.h"
 #include "ui/skin_background_win32.h"
@@ -63,6 +67,8 @@ const ButtonSkin kButtons[] = {
     {IDC_INDEX_NAV_SYSSET, L"menu_sysset", nullptr, {28, 261, 59, 59}},
     {IDC_INDEX_PROFILE, nullptr, L"profilebt.bmp", {27, 689, 115, 26}, true},
 };
+// Beside the profile button; its images hold the words, one pair per language.
+constexpr Placement kWriteProfilePlace = {150, 689, 115, 26};
 constexpr Placement kBatteryPlace = {27, 16, 55, 25};
 constexpr Placement kConnectionPlace = {103, 15, 85, 26};
 constexpr Placement kProfilePickerPlace = {27, 576, 115, 110};
@@ -105,6 +111,12 @@ void CopyToField(wchar_t (&field)[N], const std::wstring& text) {
 }
 
 HBITMAP LoadIndexImage(const std::wstring& file) { return LoadSkinImage(skin::SkinPath(kSkinFolder, file)); }
+
+// An image of the language's folder; null when it is missing or the language has no folder.
+HBITMAP LoadLanguageImage(int language, const std::wstring& file) {
+    const auto path = skin::LanguageSkinPath(language, file);
+    return path ? LoadSkinImage(*path) : nullptr;
+}
 
 void RedrawWindowNow(HWND window) {
     InvalidateRect(window, nullptr, TRUE);
@@ -177,13 +189,24 @@ void IndexDlg::LoadLanguageImages(int language) {
     // language's image of the same kind first. A missing new image keeps the old one.
     CHTButton* connection = Button(IDC_INDEX_DEVSTATUS);
     for (int i = 0; i < 3; ++i) {
-        auto path = skin::LanguageSkinPath(language, L"devstatus" + std::to_wstring(i) + L".bmp");
-        HBITMAP fresh = path ? LoadSkinImage(*path) : nullptr;
+        HBITMAP fresh = LoadLanguageImage(language, L"devstatus" + std::to_wstring(i) + L".bmp");
         if (!fresh) continue;
         HBITMAP old = std::exchange(devstatus_[i], fresh);
         if (!old) continue;
         if (connection && connection->Image() == old) connection->SetImage(fresh);
         DeleteObject(old);
+    }
+    CHTButton* write = Button(IDC_INDEX_WRITE_PROFILE);
+    for (int state = 0; state < 2; ++state) {
+        HBITMAP fresh = LoadLanguageImage(language, L"writebt" + std::to_wstring(state) + L".bmp");
+        if (!fresh) continue;
+        HBITMAP old = std::exchange(writeImages_[state], fresh);
+        if (write) {
+            if (state == 0) write->SetImage(fresh);
+            else write->HoverImage = fresh;
+            RedrawWindowNow(write->Window());
+        }
+        if (old) DeleteObject(old);
     }
     noDeviceLanguage_ = language;
     noDeviceBackground_.Forget();  // the next paint reads the new language's
@@ -222,6 +245,10 @@ void IndexDlg::SetUpControls() {
             ApplySkinPair(*button, {image, skin.fixedHovers ? image : nullptr});
         }
         PlaceWindow(button->Window(), skin.place);
+    }
+    if (CHTButton* write = AttachButton(IDC_INDEX_WRITE_PROFILE)) {
+        ApplySkinPair(*write, {writeImages_[0], writeImages_[1]});
+        PlaceWindow(write->Window(), kWriteProfilePlace);
     }
 }
 
@@ -396,7 +423,7 @@ void IndexDlg::SetTrayTip(const std::wstring& text) {
     Trace((shown ? L"tray tip " : L"tray tip refused ") + std::wstring(tip.szTip));
 }
 
-void IndexDlg::ShowBatteryNotice(const std::wstring& title, const std::wstring& text) {
+void IndexDlg::ShowTrayNotice(const std::wstring& title, const std::wstring& text) {
     if (!trayAdded_) return;
     NOTIFYICONDATAW notice = tray_;
     notice.uFlags = NIF_INFO;
@@ -449,17 +476,88 @@ void IndexDlg::RemoveTrayIcon() {
 INT_PTR IndexDlg::OnTrayCallback(WPARAM wParam, LPARAM lParam) {
     if (wParam != kTrayIconId) return FALSE;
     if (lParam == WM_RBUTTONUP && trayMenu_) {
-        controller_->OnTrayMenuOpening();
-        POINT at;
-        GetCursorPos(&at);
-        SetForegroundWindow(dialog_);
-        TrackPopupMenu(GetSubMenu(trayMenu_, 0), TPM_RIGHTALIGN | TPM_RIGHTBUTTON, at.x, at.y, 0, dialog_, nullptr);
-        PostMessageW(dialog_, WM_NULL, 0, 0);
+        ShowTrayMenu();
     } else if (lParam == WM_LBUTTONDBLCLK) {
         // A plain show would leave a minimised window minimised; the user asked to see it.
         ShowWindow(dialog_, IsIconic(dialog_) ? SW_RESTORE : SW_SHOW);
         SetForegroundWindow(dialog_);
     }
+    return TRUE;
+}
+
+void IndexDlg::ShowTrayMenu() {
+    HMENU menu = GetSubMenu(trayMenu_, 0);
+    while (GetMenuItemCount(menu) > 0) DeleteMenu(menu, 0, MF_BYPOSITION);
+    for (const TrayMenuItem& item : controller_->TrayMenu()) {
+        if (item.command == 0) {
+            AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+        } else {
+            AppendMenuW(menu, MF_STRING | (item.checked ? MF_CHECKED : MF_UNCHECKED), static_cast<UINT_PTR>(item.command),
+                        item.text.c_str());
+        }
+    }
+    controller_->OnTrayMenuOpening();  // the start-up task's item: caption and mark
+    POINT at;
+    GetCursorPos(&at);
+    SetForegroundWindow(dialog_);
+    TrackPopupMenu(menu, TPM_RIGHTALIGN | TPM_RIGHTBUTTON, at.x, at.y, 0, dialog_, nullptr);
+    PostMessageW(dialog_, WM_NULL, 0, 0);
+}
+
+// ---- Profile files
+
+namespace {
+
+constexpr wchar_t kProfileFileFilter[] = L"Profile (*.ini)\0*.ini\0All files (*.*)\0*.*\0";
+constexpr DWORD kPathChars = 32768;
+
+}  // namespace
+
+std::optional<std::wstring> IndexDlg::AskExportFile(const std::wstring& suggestedName) {
+    std::wstring path(kPathChars, L'\0');
+    suggestedName.copy(path.data(), std::min<size_t>(suggestedName.size(), kPathChars - 1));
+    OPENFILENAMEW dialog{};
+    dialog.lStructSize = sizeof dialog;
+    dialog.hwndOwner = dialog_;
+    dialog.lpstrFilter = kProfileFileFilter;
+    dialog.lpstrFile = path.data();
+    dialog.nMaxFile = kPathChars;
+    dialog.lpstrDefExt = L"ini";
+    dialog.Flags = OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_NOCHANGEDIR;
+    if (!file_dialogs::Save(&dialog)) return std::nullopt;
+    return std::wstring(path.c_str());
+}
+
+std::optional<std::wstring> IndexDlg::AskImportFile() {
+    std::wstring path(kPathChars, L'\0');
+    OPENFILENAMEW dialog{};
+    dialog.lStructSize = sizeof dialog;
+    dialog.hwndOwner = dialog_;
+    dialog.lpstrFilter = kProfileFileFilter;
+    dialog.lpstrFile = path.data();
+    dialog.nMaxFile = kPathChars;
+    dialog.Flags = OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_NOCHANGEDIR;
+    if (!file_dialogs::Open(&dialog)) return std::nullopt;
+    return std::wstring(path.c_str());
+}
+
+// ---- A second copy's command
+
+INT_PTR IndexDlg::OnCopyData(const COPYDATASTRUCT* data) {
+    // Another process wrote this: anything but a well-formed command is refused whole.
+    LONG_PTR answer = 0;
+    const std::optional<ForwardedCommand> forwarded =
+        data && data->dwData == forwarded_command::kCommandTag ? DecodeForwardedCommand(data->lpData, data->cbData)
+                                                                : std::nullopt;
+    if (forwarded) {
+        const CommandOutcome outcome = RunProgramCommand(forwarded->command, *controller_);
+        Trace(L"command from another copy: " + outcome.line);
+        SendCommandAnswer(static_cast<uintptr_t>(forwarded->answerWindow), outcome.line);
+        answer = forwarded_command::kAnsweredBase + outcome.exitCode;
+    } else {
+        Trace(L"copied data refused");
+    }
+    SetWindowLongPtrW(dialog_, DWLP_MSGRESULT, answer);
     return TRUE;
 }
 
@@ -520,6 +618,8 @@ INT_PTR IndexDlg::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
             return FALSE;
         case kTrayCallback:
             return OnTrayCallback(wParam, lParam);
+        case WM_COPYDATA:
+            return OnCopyData(reinterpret_cast<const COPYDATASTRUCT*>(lParam));
         case kReportsWaitingMessage:
             controller_->OnReportsWaiting();
             return TRUE;

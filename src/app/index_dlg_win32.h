@@ -70,7 +70,9 @@ public:
     void OpenWebSite() override;
     std::wstring ProgramTitle() const override { return title_; }
     void SetTrayTip(const std::wstring& text) override;
-    void ShowBatteryNotice(const std::wstring& title, const std::wstring& text) override;
+    void ShowTrayNotice(const std::wstring& title, const std::wstring& text) override;
+    std::optional<std::wstring> AskExportFile(const std::wstring& suggestedName) override;
+    std::optional<std::wstring> AskImportFile() override;
     void SetStartWithWindowsItem(const std::wstring& caption, bool checked) override;
     void Trace(const std::wstring& what) override;
     void WakeForReports() override;
@@ -89,6 +91,10 @@ private:
     // The background image, read on first need.
     HBITMAP BackgroundImage(main_window::Background background);
     INT_PTR OnTrayCallback(WPARAM wParam, LPARAM lParam);
+    // The tray menu, built from the controller's table each time it opens.
+    void ShowTrayMenu();
+    // A command handed over by a second copy of the program.
+    INT_PTR OnCopyData(const COPYDATASTRUCT* data);
     CHTButton* Button(int id);
     CHTButton* AttachButton(int id);
     void SetCaption(int id, const std::wstring& text, int style, HFONT font);
@@ -105,6 +111,7 @@ private:
     int noDeviceLanguage_ = 0;
     LazySkinImage pageBackground_, noDeviceBackground_;  // read when first painted
     HBITMAP devstatus_[3] = {};
+    HBITMAP writeImages_[2] = {};  // "Write to mouse" in the current language: normal, hover
     std::map<std::wstring, HBITMAP> batteryImages_;  // charge_status0/1, power0..7
     std::map<int, NavImages> navImages_;             // by command id
     std::map<int, std::unique_ptr<CHTButton>> buttons_;

@@ -175,7 +175,7 @@ void MainWindow::ApplyTransitions(const report::StatusReport& report) {
                 break;
             case StatusEffect::QueryLinkStatus: QueryLinkStatus(model_.link); break;
             case StatusEffect::ShowDeviceDpiState:
-                mouseDpiLevel_ = outcome.dpiLevel;
+                model_.link.Record().NoteMouseReports(outcome.dpiLevel, outcome.rateIndex);
                 turnDpiState_ = DpiState{outcome.dpiLevel, outcome.rateIndex};
                 break;
             case StatusEffect::RefreshBatteryIcon: RefreshBatteryIcon(); break;
@@ -194,10 +194,7 @@ void MainWindow::EndReportTurn() {
     RefreshTray();
 }
 
-void MainWindow::OnMouseDpiLevel(int level) {
-    mouseDpiLevel_ = level;
-    RefreshTray();
-}
+void MainWindow::OnMouseDpiChanged() { RefreshTray(); }
 
 // ---- Status display
 
@@ -218,7 +215,6 @@ void MainWindow::ShowDeviceOnline() {
 }
 
 void MainWindow::ShowDeviceOffline() {
-    mouseDpiLevel_.reset();  // a mouse that comes back tells its level again
     SetStatusText(main_window::OfflineStatusText(model_.words));
     SetConnectionImage();
     ClosePages();
@@ -239,10 +235,10 @@ void MainWindow::RefreshTray() {
     if (!trayAdded_) return;
     const LinkState link = model_.link.State();
     const DeviceReadings& readings = model_.readings;
-    tray_status::TipFacts facts{link, readings.batteryLevel, readings.batteryPercent, model_.config.currprofile,
-                                std::nullopt};
-    if (mouseDpiLevel_ && *mouseDpiLevel_ >= 0 && *mouseDpiLevel_ < kDpiLevelCount)
-        facts.dpi = model_.profile.DPIValue[*mouseDpiLevel_];
+    // The DPI the mouse holds at the level it uses: never a profile's value it was not given.
+    const MouseRecord& held = model_.link.Record();
+    const tray_status::TipFacts facts{link, readings.batteryLevel, readings.batteryPercent, model_.config.currprofile,
+                                      held.DpiInUse(), held.MouseLevel()};
     const std::wstring tip = tray_status::TipText(view_.ProgramTitle(), facts, model_.words);
     if (tip != trayTip_) {
         trayTip_ = tip;
@@ -252,7 +248,7 @@ void MainWindow::RefreshTray() {
     const std::optional<int> lowPercent = std::exchange(noticePercent_, std::nullopt);
     if (lowPercent && model_.config.batterynotice) {
         const tray_status::Notice notice = tray_status::LowBatteryNotice(*lowPercent, model_.words);
-        view_.ShowBatteryNotice(notice.title, notice.text);
+        view_.ShowTrayNotice(notice.title, notice.text);
     }
 }
 
@@ -341,7 +337,10 @@ bool MainWindow::OnCommand(int id) {
             ToggleStartWithWindows();
             return true;
         case IDC_INDEX_RESTORE:
-            if (reachable && openRestoreDefaults_) openRestoreDefaults_();
+            if (reachable && openRestoreDefaults_) {
+                openRestoreDefaults_();
+                RefreshTray();  // a factory reset leaves nothing known of what the mouse holds
+            }
             return true;
         case IDC_INDEX_PROFILE:
             if (!reachable) return true;
@@ -351,7 +350,20 @@ bool MainWindow::OnCommand(int id) {
         case IDC_INDEX_LANGUAGE:
             if (reachable) view_.ShowLanguagePicker();
             return true;
+        case IDC_INDEX_WRITE_PROFILE:
+            if (reachable) WriteProfile();
+            return true;
+        case IDM_TRAY_EXPORT_PROFILE:
+            ExportThroughDialog();
+            return true;
+        case IDM_TRAY_IMPORT_PROFILE:
+            ImportThroughDialog();
+            return true;
         default:
+            if (const std::optional<int> profile = TrayProfileChoice(id)) {
+                SwitchProfileAndWrite(*profile);
+                return true;
+            }
             return false;
     }
 }
@@ -379,7 +391,7 @@ void MainWindow::OnPressed(int x, int y, int cursorX, int cursorY) {
     if (main_window::InWebLink(cursorX, cursorY)) view_.OpenWebSite();
 }
 
-// ---- The pickers' choices. Neither sends anything to the mouse.
+// ---- The pickers' choices. Neither sends anything to the mouse; writing a profile does.
 
 void MainWindow::SwitchProfile(int index) {
     model_.config.currprofile = index;
@@ -415,4 +427,60 @@ void MainWindow::ApplyLanguage(int language) {
     view_.Trace(L"language " + std::to_wstring(language));
     view_.Redraw();
     RefreshTray();
+}
+
+// ---- Profiles on the mouse and in files
+
+ProfileWriteResult MainWindow::WriteProfile() {
+    HideAllFloatingWindows();
+    const auto started = std::chrono::steady_clock::now();
+    const ProfileWriteResult result = WriteProfileToMouse(model_.link, model_.profile, model_.macros);
+    const auto took = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started);
+    const MouseRecord& held = model_.link.Record();
+    if (held.MouseLevel() && held.ReportRate())
+        if (MainWindowPage* page = Page(PageId::Pointer)) page->ShowDeviceDpiState(*held.MouseLevel(), *held.ReportRate());
+    view_.Trace(L"profile written: " + std::to_wstring(result.sent.size()) + L" settings, " +
+                std::to_wstring(result.transfers) + L" reports in " + std::to_wstring(took.count()) + L" us" +
+                (result.Done() ? L"" : L", not all held"));
+    RefreshTray();
+    return result;
+}
+
+ProfileWriteResult MainWindow::SwitchProfileAndWrite(int index) {
+    SwitchProfile(index);
+    if (!main_window::MouseReachable(model_.link.State())) return ProfileWriteResult{};
+    return WriteProfile();
+}
+
+ProfileTransferOutcome MainWindow::ExportProfile(int index, const std::wstring& file) {
+    const ProfileTransferOutcome outcome = ::ExportProfile(model_.store.ProgramFolder(), model_.config.language, index, file);
+    view_.Trace(L"profile export " + std::to_wstring(index) + (outcome.done ? L" done" : L": " + outcome.error));
+    return outcome;
+}
+
+ProfileTransferOutcome MainWindow::ImportProfile(int index, const std::wstring& file) {
+    const ProfileTransferOutcome outcome = ::ImportProfile(model_.store.ProgramFolder(), model_.config.language, index, file);
+    view_.Trace(L"profile import " + std::to_wstring(index) + (outcome.done ? L" done" : L": " + outcome.error));
+    if (outcome.done && index == model_.config.currprofile) {
+        model_.store.LoadProfile();
+        for (PageId id : kAllPages)
+            if (MainWindowPage* page = Page(id)) page->ReloadFromProfile();
+        RefreshTray();
+    }
+    return outcome;
+}
+
+void MainWindow::ExportThroughDialog() {
+    const int index = model_.config.currprofile;
+    const std::optional<std::wstring> file = view_.AskExportFile(main_window::ProfileButtonLabel(index) + L".ini");
+    if (!file) return;
+    const ProfileTransferOutcome outcome = ExportProfile(index, *file);
+    if (!outcome.done) view_.ShowTrayNotice(view_.ProgramTitle(), outcome.error);
+}
+
+void MainWindow::ImportThroughDialog() {
+    const std::optional<std::wstring> file = view_.AskImportFile();
+    if (!file) return;
+    const ProfileTransferOutcome outcome = ImportProfile(model_.config.currprofile, *file);
+    if (!outcome.done) view_.ShowTrayNotice(view_.ProgramTitle(), outcome.error);
 }

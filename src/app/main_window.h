@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "page_host/main_window_page.h"
 #include "app/main_window_rules.h"
@@ -18,14 +19,18 @@
 #include "app/startup_task.h"
 #include "app/status_report_queue.h"
 #include "app/tray_status.h"
+#include "app/program_command.h"
+#include "app/tray_menu.h"
+#include "device/profile_write.h"
 #include "device/status_monitor.h"
 #include "device/status_transitions.h"
+#include "store/profile_transfer.h"
 
-class MainWindow {
+class MainWindow : public ProfileCommandTarget {
 public:
     MainWindow(ProgramModel& model, MainWindowView& view);
     // Stops the status monitor before anything it reaches goes away.
-    ~MainWindow();
+    ~MainWindow() override;
     MainWindow(const MainWindow&) = delete;
     MainWindow& operator=(const MainWindow&) = delete;
 
@@ -73,13 +78,26 @@ public:
     // Milliseconds of a steady clock, for the pace of the turns (tests give their own).
     void SetClock(std::function<int64_t()> nowMs) { nowMs_ = std::move(nowMs); }
 
-    // The pointer page sent the DPI table (which sets the mouse's level) or read the mouse's
-    // stage: the mouse now uses `level`, and its DPI may have changed.
-    void OnMouseDpiLevel(int level);
+    // A page sent the mouse a setting the tray tip tells (the DPI table) or read its stage; the
+    // link's record already holds it.
+    void OnMouseDpiChanged();
 
-    // The pickers' choices.
+    // The pickers' choices. A profile switch sends nothing to the mouse.
     void SwitchProfile(int index);
     void ApplyLanguage(int language);
+
+    // Puts the current profile on the mouse: what differs from what it holds (see WriteProfileToMouse).
+    // The pointer page then shows the level and rate the mouse uses, and the tip its DPI.
+    ProfileWriteResult WriteProfile();
+    // Switches to profile `index` as the picker does, then writes it (the tray menu and the
+    // command line). The switch happens also when the mouse cannot be reached.
+    ProfileWriteResult SwitchProfileAndWrite(int index) override;
+    // Profile `index` of the current language out to `file`, or replaced from it; a replaced
+    // current profile is loaded again and every page shows it.
+    ProfileTransferOutcome ExportProfile(int index, const std::wstring& file) override;
+    ProfileTransferOutcome ImportProfile(int index, const std::wstring& file) override;
+    // The tray menu as it is to be shown now (the current profile checked).
+    std::vector<TrayMenuItem> TrayMenu() const { return TrayMenuItems(model_.config.currprofile); }
 
     main_window::Background CurrentBackground() const;
     bool PageShown() const { return model_.pageShown; }
@@ -114,6 +132,9 @@ private:
     // The tray icon's tip follows what the mouse and the program now say; a low reading may raise
     // the notice.
     void RefreshTray();
+    // The tray menu's export and import of the current profile, through the system's dialogs.
+    void ExportThroughDialog();
+    void ImportThroughDialog();
     // The low-battery watch takes every reading, also while the notice is switched off.
     void WatchBattery();
 
@@ -134,7 +155,6 @@ private:
     std::optional<DpiState> turnDpiState_;  // the last the mouse told in this turn
     std::unique_ptr<StatusMonitor> monitor_;
     bool startUpFinished_ = false;
-    std::optional<int> mouseDpiLevel_;  // the level the mouse uses, once it told or was told
     bool trayAdded_ = false;            // the tray icon has been added (FinishStartUp)
     std::wstring trayTip_;              // what the tip says now
     tray_status::LowBatteryWatch batteryWatch_;

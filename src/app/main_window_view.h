@@ -1,6 +1,7 @@
 #pragma once
 // What the main window shows, in the terms of its dialog. The controller (MainWindow) decides;
 // the dialog draws and forwards.
+#include <optional>
 #include <string>
 
 #include "page_host/main_window_page.h"
@@ -41,8 +42,12 @@ public:
     // The program's name, which the tip starts with.
     virtual std::wstring ProgramTitle() const = 0;
     virtual void SetTrayTip(const std::wstring& text) = 0;
-    // A balloon notice from the tray icon.
-    virtual void ShowBatteryNotice(const std::wstring& title, const std::wstring& text) = 0;
+    // A balloon notice from the tray icon (the low battery, a profile file refused).
+    virtual void ShowTrayNotice(const std::wstring& title, const std::wstring& text) = 0;
+
+    // ---- The system's file dialogs for a profile file; none when the user cancels.
+    virtual std::optional<std::wstring> AskExportFile(const std::wstring& suggestedName) = 0;
+    virtual std::optional<std::wstring> AskImportFile() = 0;
     // The tray menu's "Start with Windows" item: its caption and check mark.
     virtual void SetStartWithWindowsItem(const std::wstring& caption, bool checked) = 0;
 

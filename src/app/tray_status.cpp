@@ -18,6 +18,7 @@ constexpr int kChargedWord = 5;
 constexpr int kNoticeTitleWord = 6;
 constexpr int kNoticeTextWord = 7;
 constexpr int kStartWithWindowsWord = 8;
+constexpr int kDpiLevelWord = 9;  // "%1" becomes the level, counted from 1
 
 constexpr int kChargingCode = 1;
 constexpr int kChargedCode = 2;
@@ -31,6 +32,14 @@ const std::wstring& Word(const LanguageTables& words, int n) { return words.Word
 bool IsPercent(const std::optional<int>& value) { return value && *value >= 0 && *value <= 100; }
 
 std::wstring PercentText(int percent) { return std::to_wstring(percent) + L"%"; }
+
+// The word with its "%1" replaced by `value`, or `value` after the word when a translation lacks
+// the mark.
+std::wstring WithValue(std::wstring word, const std::wstring& value) {
+    const size_t mark = word.find(kPercentMark);
+    if (mark != std::wstring::npos) return word.replace(mark, std::char_traits<wchar_t>::length(kPercentMark), value);
+    return word + (word.empty() ? L"" : L" ") + value;
+}
 
 // Cut to the field's units; what was cut shows as an ellipsis.
 std::wstring Fit(const std::wstring& text, size_t units) {
@@ -54,7 +63,11 @@ std::wstring TipText(const std::wstring& title, const TipFacts& facts, const Lan
         parts.push_back(Word(words, kNotConnectedWord));
     }
     parts.push_back(main_window::ProfileButtonLabel(facts.profileIndex));
-    if (connected && facts.dpi && *facts.dpi > 0) parts.push_back(std::to_wstring(*facts.dpi) + L" DPI");
+    if (connected && facts.dpi && *facts.dpi > 0) {
+        parts.push_back(std::to_wstring(*facts.dpi) + L" DPI");
+    } else if (connected && facts.dpiLevel && *facts.dpiLevel >= 0) {
+        parts.push_back(WithValue(Word(words, kDpiLevelWord), std::to_wstring(*facts.dpiLevel + 1)));
+    }
 
     std::wstring text;
     for (const std::wstring& part : parts) {
@@ -66,13 +79,7 @@ std::wstring TipText(const std::wstring& title, const TipFacts& facts, const Lan
 }
 
 Notice LowBatteryNotice(int percent, const LanguageTables& words) {
-    std::wstring text = Word(words, kNoticeTextWord);
-    const size_t mark = text.find(kPercentMark);
-    if (mark != std::wstring::npos) {
-        text.replace(mark, std::char_traits<wchar_t>::length(kPercentMark), PercentText(percent));
-    } else {
-        text += (text.empty() ? L"" : L" ") + PercentText(percent);
-    }
+    const std::wstring text = WithValue(Word(words, kNoticeTextWord), PercentText(percent));
     return {Fit(Word(words, kNoticeTitleWord), kNoticeTitleUnits), Fit(text, kNoticeTextUnits)};
 }
 

@@ -27,10 +27,12 @@ struct TipFacts {
     int chargeCode = 0;                  // on the cable: 1 charging, 2 charged
     std::optional<int> batteryPercent;   // what the receiver last reported
     int profileIndex = 0;
-    std::optional<int> dpi;              // the DPI of the level the mouse uses, once known
+    std::optional<int> dpi;              // the DPI the mouse holds at the level it uses, once known
+    std::optional<int> dpiLevel;         // the level (0..4) the mouse uses, once known
 };
 
-// "<title> · <connection> · <battery> · <profile> · <dpi> DPI". The battery and the DPI are left
+// "<title> · <connection> · <battery> · <profile> · <dpi> DPI". Where the mouse's DPI is not known
+// but its level is, the level is named instead ("DPI level 3"). The battery and the DPI are left
 // out where the mouse cannot tell them, an empty word is left out, and a text too long for the
 // tip ends in an ellipsis.
 std::wstring TipText(const std::wstring& title, const TipFacts& facts, const LanguageTables& words);

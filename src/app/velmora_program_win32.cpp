@@ -5,14 +5,17 @@
 #include <string>
 #include <vector>
 
+#include "app/command_line.h"
 #include "app/crash_dump_win32.h"
 #include "app/frame_window_win32.h"
+#include "app/headless_program.h"
 #include "app/index_dlg_win32.h"
 #include "app/launch_options.h"
 #include "app/main_window.h"
 #include "app/program_folder_win32.h"
 #include "app/program_model.h"
 #include "app/safe_dll_loading_win32.h"
+#include "app/second_copy_win32.h"
 #include "app/startup_task_win32.h"
 #include "model/text_codec.h"
 #include "pages/keys/key_dlg_win32.h"
@@ -29,13 +32,12 @@
 
 namespace {
 const wchar_t kMutexName[] = L"Corvane_driver#";
+// How long a command given without a running copy waits for the receiver to say its mouse is linked.
+constexpr int kLinkWaitMs = 1500;
 
-// The arguments after the program's name, as the C runtime split them (-municode).
-std::vector<std::wstring> CommandLineArguments() {
-    std::vector<std::wstring> arguments;
-    for (int i = 1; i < __argc; ++i)
-        if (__wargv && __wargv[i]) arguments.emplace_back(__wargv[i]);
-    return arguments;
+int Finish(const CommandOutcome& outcome) {
+    WriteConsoleLine(outcome.line, outcome.exitCode != exit_code::kDone);
+    return outcome.exitCode;
 }
 }  // namespace
 
@@ -47,18 +49,31 @@ VelmoraProgram::~VelmoraProgram() {
     if (mutex_) CloseHandle(mutex_);
 }
 
-int VelmoraProgram::Run() {
+int VelmoraProgram::Run(const std::vector<std::wstring>& args) {
     RestrictDllSearchToSystem();
-    const LaunchOptions options = ParseLaunchOptions(CommandLineArguments());
+    const LaunchOptions options = ParseLaunchOptions(args);
     if (options.startWithWindows) {
         StartupTaskWin32 task;
         return (*options.startWithWindows ? task.Register() : task.Remove()) ? 0 : 1;
     }
     startInTray_ = options.tray;
+    // A start in the tray is a start of the window; anything else may be a command.
+    const ParsedCommandLine parsed = options.tray ? ParsedCommandLine{} : ParseCommandLine(args);
+    if (!parsed.error.empty()) return Finish({exit_code::kBadInput, parsed.error});
+    if (parsed.command && parsed.command->kind == CommandKind::Help) return Finish({exit_code::kDone, CommandLineHelp()});
 
     // One copy at a time. A mutex that cannot be made at all does not stop the program.
     mutex_ = CreateMutexW(nullptr, TRUE, kMutexName);
-    if (mutex_ && GetLastError() == ERROR_ALREADY_EXISTS) return 0;
+    const bool anotherRuns = mutex_ && GetLastError() == ERROR_ALREADY_EXISTS;
+    if (parsed.command) {
+        if (!anotherRuns) return RunWithoutWindow(*parsed.command);
+        // The copy that runs does the work; this one only carries the command and its answer.
+        if (std::optional<CommandOutcome> outcome =
+                ForwardToRunningCopy(instance_, WithFullFilePath(args, *parsed.command)))
+            return Finish(*outcome);
+        return Finish({exit_code::kBadInput, L"the running Velmora_driver did not answer"});
+    }
+    if (anotherRuns) return 0;
 
     // Everything the program keeps beside itself is found through its own folder, never the
     // working folder (a shortcut's "Start in" may name any folder).
@@ -76,6 +91,16 @@ int VelmoraProgram::Run() {
     if (indexDlg_) indexDlg_->LeaveWindowForExit();
     ShutDown();
     return code;
+}
+
+int VelmoraProgram::RunWithoutWindow(const ProgramCommand& command) {
+    folder_ = ProgramFolder();
+    transport_ = makeTransport_(folder_, [] {});
+    UseSystemCodePageForLegacyText();
+    model_ = std::make_unique<ProgramModel>(*transport_, folder_);
+    HeadlessProgram program(*model_);
+    program.Start(kLinkWaitMs);
+    return Finish(RunProgramCommand(command, program));
 }
 
 void VelmoraProgram::OnFrameCreated(HWND) {
@@ -111,7 +136,8 @@ void VelmoraProgram::OnMainDialogCreated(HWND dialog) {
         dialog, *fonts_, model.profile, model.link, [&model] { model.store.SaveProfile(); },
         [&model] { return model.config.language; }, &MonotonicMilliseconds});
     mainWindow_->RegisterPage(PageId::Pointer, *pointPage_);
-    pointPage_->Logic()->SetMouseDpiListener([this](int level) { mainWindow_->OnMouseDpiLevel(level); });
+    // The level is in the link's record already; the tray tip follows it.
+    pointPage_->Logic()->SetMouseDpiListener([this](int) { mainWindow_->OnMouseDpiChanged(); });
     macroPage_ = std::make_unique<MacroDlg>(MacroDlg::Services{
         dialog, *fonts_, model.config, model.words, model.macros,
         [&model] { model.store.SaveMacroFiles(); },

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "device/hid_transport.h"
 
@@ -24,6 +25,7 @@ class SystemSettingsDlg;
 class UiFontSet;
 class WindowsMouseSettings;
 struct ProgramModel;
+struct ProgramCommand;
 
 class VelmoraProgram {
 public:
@@ -39,10 +41,13 @@ public:
 
     // The whole run. 0 when another copy runs or the frame window cannot be made, otherwise the
     // exit code of the quit message. Asked only to change the start-up task (the installer does),
-    // it does that and ends: 0 when done, 1 when the scheduler refused.
-    int Run();
+    // it does that and ends: 0 when done, 1 when the scheduler refused. `args` is the command line
+    // after the program's name; with a command in it, the command's exit code (done by the running
+    // copy when there is one, else here without a window).
+    int Run(const std::vector<std::wstring>& args = {});
 
 private:
+    int RunWithoutWindow(const ProgramCommand& command);
     void OnFrameCreated(HWND frame);
     void OnMainDialogCreated(HWND dialog);
     // Monitor, pages, main window, model, fonts, transport: each goes before what it uses.

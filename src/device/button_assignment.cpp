@@ -101,8 +101,12 @@ void WriteKeyFunction(DeviceLink& link, const ProfileSettings& profile, const Ma
                       KeyFunctionType type, int index) {
     const int button = ButtonCode(key);
     if (button < 0) return;
+    MouseRecord& record = link.Record();
     if (type == KeyFunctionType::MacroKey) {
-        WriteMacro(link, macros, profile.MacroNo[key], key);
+        // A macro that is not in the library sends nothing: the button keeps what it had.
+        if (!FindMacro(macros, profile.MacroNo[key])) return;
+        if (WriteMacro(link, macros, profile.MacroNo[key], key)) record.NoteButton(key, HeldButtonFor(type, index, profile, macros, key));
+        else record.ForgetButton(key);
         return;
     }
 
@@ -152,7 +156,8 @@ void WriteKeyFunction(DeviceLink& link, const ProfileSettings& profile, const Ma
         default:
             return;  // no function of the mouse answers to any other type
     }
-    link.SendFeature(r.data(), r.size());
+    if (link.SendFeature(r.data(), r.size())) record.NoteButton(key, HeldButtonFor(type, index, profile, macros, key));
+    else record.ForgetButton(key);
 }
 
 void WriteKeyDefault(DeviceLink& link, int key) {
@@ -161,5 +166,6 @@ void WriteKeyDefault(DeviceLink& link, int key) {
     report::LongReport r = report::MakeLong(command::kButtonAssignment);
     r[kButtonAt] = static_cast<uint8_t>(button);
     r[kClassAt] = function_class::kFactoryDefault;
-    link.SendFeature(r.data(), r.size());
+    if (link.SendFeature(r.data(), r.size())) link.Record().NoteButton(key, FactoryButton());
+    else link.Record().ForgetButton(key);
 }

@@ -1,5 +1,8 @@
 #include "device/command_set.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 // Byte positions of the read replies.
@@ -10,17 +13,23 @@ constexpr size_t kDirectStageAt = 3;
 constexpr size_t kReceiverStageAt = 4;
 
 template <size_t N>
-void Send(DeviceLink& link, const std::array<uint8_t, N>& r) {
-    link.SendFeature(r.data(), r.size());
+bool Send(DeviceLink& link, const std::array<uint8_t, N>& r) {
+    return link.SendFeature(r.data(), r.size());
 }
 
-// A read: the request, then the reply into a buffer that holds only id and command again.
-report::ShortReport Read(DeviceLink& link, uint8_t cmd) {
+// A read: the request, then the reply into a buffer that holds only id and command again. None
+// when either transfer failed.
+std::optional<report::ShortReport> ReadChecked(DeviceLink& link, uint8_t cmd) {
     report::ShortReport r = report::MakeShort(cmd);
-    Send(link, r);
+    const bool asked = Send(link, r);
     r = report::MakeShort(cmd);
-    link.GetFeature(r.data(), r.size());  // a failed read leaves zeros to decode
+    if (!link.GetFeature(r.data(), r.size()) || !asked) return std::nullopt;
     return r;
+}
+
+// The same where a failed read decodes the zeros it leaves.
+report::ShortReport Read(DeviceLink& link, uint8_t cmd) {
+    return ReadChecked(link, cmd).value_or(report::MakeShort(cmd));
 }
 
 void SendModeValue(DeviceLink& link, uint8_t cmd, int mode, int value) {
@@ -79,10 +88,15 @@ void ReadFirmwareVersionAndBattery(DeviceLink& link, DeviceReadings& readings) {
 }
 
 DpiStageAndRate ReadDpiStageAndRate(DeviceLink& link) {
-    report::ShortReport r = Read(link, command::kReadDpiStage);
-    if (link.State() == LinkState::Direct) return DecodeDpiStageByte(r[kDirectStageAt]);
-    if (link.State() == LinkState::ReceiverOnline) return DecodeDpiStageByte(r[kReceiverStageAt]);
-    return {};
+    const std::optional<report::ShortReport> r = ReadChecked(link, command::kReadDpiStage);
+    std::optional<size_t> at;
+    if (link.State() == LinkState::Direct) at = kDirectStageAt;
+    if (link.State() == LinkState::ReceiverOnline) at = kReceiverStageAt;
+    if (!at) return {};
+    if (!r) return DecodeDpiStageByte(0);  // a failed read decodes zeros, and tells nothing
+    const DpiStageAndRate stage = DecodeDpiStageByte((*r)[*at]);
+    link.Record().NoteMouseReports(stage.level, stage.rate);
+    return stage;
 }
 
 void WriteLightMode(DeviceLink& link, int mode) {
@@ -117,14 +131,20 @@ void WriteDpiTable(DeviceLink& link, int currentLevel, const int (&dpiValues)[5]
     r[2] = r[3] = r[4] = static_cast<uint8_t>(currentLevel);
     for (size_t i = 0; i < 5; ++i) report::PutLe16(r, 5 + 2 * i, static_cast<unsigned>(dpiValues[i]));
     r[15] = static_cast<uint8_t>(count);
-    Send(link, r);
+    MouseRecord& record = link.Record();
+    if (!Send(link, r)) return record.ForgetDpiTable();
+    HeldDpiTable held{currentLevel, {}, count};
+    std::copy(std::begin(dpiValues), std::end(dpiValues), held.values);
+    record.NoteDpiTable(held);
 }
 
 void WriteReportRate(DeviceLink& link, int rateIndex) {
     report::ShortReport r = report::MakeShort(command::kReportRate);
     if (link.State() == LinkState::Direct) r[2] = static_cast<uint8_t>(rateIndex);
     if (link.State() == LinkState::ReceiverOnline) r[3] = static_cast<uint8_t>(rateIndex);
-    Send(link, r);
+    const bool placed = link.State() == LinkState::Direct || link.State() == LinkState::ReceiverOnline;
+    if (Send(link, r) && placed) link.Record().NoteReportRate(rateIndex);
+    else link.Record().ForgetReportRate();
 }
 
 void WriteLiftAndSensors(DeviceLink& link, int liftValue, int sensor1, int sensor2, int sensor3) {
@@ -133,19 +153,22 @@ void WriteLiftAndSensors(DeviceLink& link, int liftValue, int sensor1, int senso
     r[3] = sensor1 == 1 ? 1 : 2;
     r[4] = sensor2 == 1 ? 1 : 2;
     r[5] = sensor3 == 1 ? 1 : 2;
-    Send(link, r);
+    if (Send(link, r)) link.Record().NoteLiftAndSensors({liftValue, sensor1, sensor2, sensor3});
+    else link.Record().ForgetLiftAndSensors();
 }
 
 void WriteKeyResponse(DeviceLink& link, int keyReply) {
     report::ShortReport r = report::MakeShort(command::kKeyResponse);
     r[2] = static_cast<uint8_t>(keyReply);
-    Send(link, r);
+    if (Send(link, r)) link.Record().NoteKeyResponse(keyReply);
+    else link.Record().ForgetKeyResponse();
 }
 
 void FactoryReset(DeviceLink& link) {
     report::ShortReport r = report::MakeShort(command::kFactoryReset);
     r[2] = 0xAA;
     Send(link, r);
+    link.Record().Forget();  // the mouse's own defaults now, or a half-done reset: nothing known
 }
 
 void ResetKeys(DeviceLink& link) {
@@ -155,7 +178,11 @@ void ResetKeys(DeviceLink& link) {
     r[1] = command::kFactoryReset;
     r[2] = 0x01;
     r[3] = 0x01;
-    Send(link, r);
+    if (Send(link, r)) {
+        link.Record().NoteButtonsReset();
+    } else {
+        for (int key = 0; key < kButtonCount; ++key) link.Record().ForgetButton(key);
+    }
 }
 
 void QueryLinkStatus(DeviceLink& link) {

@@ -114,7 +114,13 @@ void DeviceLink::NoteChannelFailed(uint64_t generation) {
     if (generation == generation_) failedGeneration_ = generation;
 }
 
+void DeviceLink::SetState(LinkState state) {
+    state_ = state;
+    if (state == LinkState::None || state == LinkState::ReceiverOffline) record_.Forget();
+}
+
 void DeviceLink::ReplaceChannel(std::shared_ptr<HidChannel> channel, const std::wstring& path) {
+    record_.Forget();  // whatever answers on a new channel has told us nothing yet
     {
         std::lock_guard<std::mutex> lock(channelMutex_);
         channel_ = std::move(channel);  // the replaced one closes when its last user lets go
@@ -127,6 +133,7 @@ void DeviceLink::ReplaceChannel(std::shared_ptr<HidChannel> channel, const std::
 bool DeviceLink::SendFeature(const uint8_t* report, size_t length) {
     const auto [channel, generation] = CurrentChannelAndGeneration();
     if (!channel) return false;
+    ++transfers_;
     if (channel->SetFeature(report, length)) return true;
     NoteChannelFailed(generation);
     return false;
@@ -135,6 +142,7 @@ bool DeviceLink::SendFeature(const uint8_t* report, size_t length) {
 bool DeviceLink::GetFeature(uint8_t* report, size_t length) {
     const auto [channel, generation] = CurrentChannelAndGeneration();
     if (!channel) return false;
+    ++transfers_;
     if (channel->GetFeature(report, length)) return true;
     NoteChannelFailed(generation);
     return false;

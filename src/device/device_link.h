@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "device/hid_transport.h"
+#include "model/mouse_record.h"
 
 enum class LinkState : int {
     None = 0,             // no channel
@@ -47,11 +48,20 @@ public:
     void NoteChannelFailed(uint64_t generation);
 
     LinkState State() const { return state_; }
-    void SetState(LinkState state) { state_ = state; }
+    // A state in which the mouse cannot be talked to also means what it holds is unknown: it may
+    // come back as another mouse, or with its settings lost.
+    void SetState(LinkState state);
+
+    // What the mouse holds. The command set notes every setting that went through; a new channel
+    // and a state without the mouse empty it. UI thread only.
+    MouseRecord& Record() { return record_; }
+    const MouseRecord& Record() const { return record_; }
 
     // Fire-and-forget transfers on the current channel; false when there is none or it failed.
     bool SendFeature(const uint8_t* report, size_t length);
     bool GetFeature(uint8_t* report, size_t length);
+    // Feature reports handed to a channel so far, sent or read (a measure of writes made of many).
+    uint64_t TransferCount() const { return transfers_.load(); }
 
     // For the status monitor's thread: the channel in use now (may be null). The channel object
     // stays alive while the caller holds it, even if a rescan replaces it.
@@ -77,6 +87,7 @@ private:
 
     HidTransport& transport_;
     LinkState state_ = LinkState::None;  // written by the UI thread only
+    MouseRecord record_;                 // UI thread only
     std::wstring channelPath_;
     mutable std::mutex channelMutex_;
     mutable std::condition_variable channelChanged_;
@@ -85,4 +96,5 @@ private:
     uint64_t generation_ = 0;
     uint64_t failedGeneration_ = 0;  // the generation whose channel last failed (0: none)
     bool kept_ = false;              // written by the UI thread only
+    std::atomic<uint64_t> transfers_{0};
 };

@@ -146,15 +146,11 @@ std::vector<report::LongReport> EncodeMacroChunks(const MacroEntry& macro, int k
     return chunks;
 }
 
-const MacroEntry* FindMacro(const MacroLibrary& macros, const std::wstring& macroNo) {
-    const MacroEntry* found = nullptr;
-    for (const MacroEntry& m : macros.entries)
-        if (m.strno == macroNo) found = &m;
-    return found;
-}
-
-void WriteMacro(DeviceLink& link, const MacroLibrary& macros, const std::wstring& macroNo, int key) {
+bool WriteMacro(DeviceLink& link, const MacroLibrary& macros, const std::wstring& macroNo, int key) {
     const MacroEntry* macro = FindMacro(macros, macroNo);
-    if (!macro) return;
-    for (const report::LongReport& chunk : EncodeMacroChunks(*macro, key)) link.SendFeature(chunk.data(), chunk.size());
+    if (!macro) return false;
+    const std::vector<report::LongReport> chunks = EncodeMacroChunks(*macro, key);
+    bool allSent = !chunks.empty();
+    for (const report::LongReport& chunk : chunks) allSent = link.SendFeature(chunk.data(), chunk.size()) && allSent;
+    return allSent;
 }

@@ -35,9 +35,7 @@ bool FitsOneUpload(const MacroEntry& macro);
 // macro has no events, more than one upload carries, or the key is not a button.
 std::vector<report::LongReport> EncodeMacroChunks(const MacroEntry& macro, int key);
 
-// The last library entry whose strno is `macroNo` (exact), or null.
-const MacroEntry* FindMacro(const MacroLibrary& macros, const std::wstring& macroNo);
-
 // Uploads the macro `macroNo` to button `key`. Nothing is sent when no macro has that identity, it
-// has no events or it has more than one upload carries.
-void WriteMacro(DeviceLink& link, const MacroLibrary& macros, const std::wstring& macroNo, int key);
+// has no events or it has more than one upload carries. True when every chunk went through (false
+// when nothing was sent).
+bool WriteMacro(DeviceLink& link, const MacroLibrary& macros, const std::wstring& macroNo, int key);

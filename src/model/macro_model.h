@@ -1,8 +1,18 @@
 #pragma once
 // A macro in memory: the steps the mouse plays, as the macro page edits them, the library file
 // stores them and the upload sends them.
+#include <cstddef>
 #include <string>
 #include <vector>
+
+// A macro's identity (strno): 20 characters of 0-9, A-Z, a-z.
+namespace macro_id {
+constexpr size_t kLength = 20;
+constexpr const wchar_t* kAlphabet = L"0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+constexpr size_t kAlphabetSize = 62;
+}  // namespace macro_id
+// True for a text of that form.
+bool IsMacroId(const std::wstring& text);
 
 // Event types ("flag").
 namespace macro_flag {
@@ -46,3 +56,7 @@ struct MacroLibrary {
 
 // The macro being edited on the macro page: a copy outside the library until it is saved.
 using MacroEditBuffer = MacroEntry;
+
+// The last library entry whose strno is `macroNo` (exact), or null: a later copy of an identity
+// wins.
+const MacroEntry* FindMacro(const MacroLibrary& macros, const std::wstring& macroNo);

@@ -20,6 +20,10 @@
 #define IDM_ABOUT 104
 #define IDM_EXIT 105
 #define IDM_START_WITH_WINDOWS 32800  // tray menu: the start-up task, on or off
+// Tray menu commands built by the program (tray_menu.cpp): profiles 1..4 run consecutively.
+#define IDM_TRAY_PROFILE_1 40011
+#define IDM_TRAY_EXPORT_PROFILE 40021
+#define IDM_TRAY_IMPORT_PROFILE 40022
 
 // ---- Dialog templates
 #define IDD_INDEX 103              // main dialog, also the About box
@@ -56,6 +60,7 @@
 #define IDC_INDEX_STATUS 1027
 #define IDC_INDEX_RESTORE 1030
 #define IDC_INDEX_PROFILE 1031
+#define IDC_INDEX_WRITE_PROFILE 1032  // "Write to mouse", beside the profile button
 #define IDC_INDEX_DEVSTATUS 1498
 #define IDC_INDEX_BATTERY 1510
 #define IDC_INDEX_LANGUAGE 1519

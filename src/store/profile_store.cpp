@@ -37,9 +37,13 @@ const IntKey kLiftKeys[] = {
 }  // namespace
 
 ProfileSettings LoadProfileSettings(const std::wstring& programFolder, int language, int currprofile) {
-    ProfileSettings p;
     const std::wstring path = ProfilePath(programFolder, language, currprofile);
-    if (path.empty()) return p;
+    if (path.empty()) return ProfileSettings{};
+    return LoadProfileSettingsAt(path);
+}
+
+ProfileSettings LoadProfileSettingsAt(const std::wstring& path) {
+    ProfileSettings p;
     const IniFile ini = IniFile::Load(path);
     for (int n = 1; n <= kDpiLevelCount; ++n) p.DPIValue[n - 1] = ini.GetInt(kDpi, Numbered(L"DPI", n, L"Value"));
     p.DPINum = ini.GetInt(kDpi, L"DPINum");
@@ -62,11 +66,10 @@ ProfileSettings LoadProfileSettings(const std::wstring& programFolder, int langu
     return p;
 }
 
-bool SaveProfileSettings(const std::wstring& programFolder, int language, int currprofile,
-                         const ProfileSettings& p) {
-    const std::wstring path = ProfilePath(programFolder, language, currprofile);
-    if (path.empty()) return false;
-    IniFile ini = IniFile::Load(path);
+namespace {
+
+// Every field into `ini`, in the order a save writes them.
+void PutProfile(IniFile& ini, const ProfileSettings& p) {
     for (int n = 1; n <= kButtonCount; ++n) {
         const int k = n - 1;
         ini.SetString(kKeyFunc, Numbered(L"key", n), p.KeyText[k]);
@@ -84,6 +87,22 @@ bool SaveProfileSettings(const std::wstring& programFolder, int language, int cu
     for (const IntKey& key : kLightKeys) ini.SetInt(key.section, key.key, p.*key.field);
     for (const IntKey& key : kLiftKeys) ini.SetInt(key.section, key.key, p.*key.field);
     ini.SetInt(kReportRate, L"reportRateChoice", p.reportRateChoice);
+}
+
+}  // namespace
+
+bool SaveProfileSettings(const std::wstring& programFolder, int language, int currprofile,
+                         const ProfileSettings& p) {
+    const std::wstring path = ProfilePath(programFolder, language, currprofile);
+    if (path.empty()) return false;
+    IniFile ini = IniFile::Load(path);
+    PutProfile(ini, p);
+    return ini.Save();
+}
+
+bool WriteNewProfileFile(const std::wstring& path, const ProfileSettings& p) {
+    IniFile ini(path);
+    PutProfile(ini, p);
     return ini.Save();
 }
 

@@ -41,25 +41,28 @@ no_balloon() { [[ -n $(e2e_tray_window) ]] && ! balloon_shown "$1"; }
 case "$SCENARIO" in
   receiver)
     e2e_config 1 0
-    e2e_sim devices=receiver linked=1 battery=80 stage=02   # DPI level 3 of the profile: 1600
+    e2e_sim devices=receiver linked=1 battery=80 stage=02   # the mouse uses its DPI level 3
     e2e_start
     e2e_check "the tip tells the receiver's 80 %" wait_tip Velmora_driver Wireless 80% Profile1
     e2e_check "no notice at 80 %" test "$(notices)" -eq 0
 
     e2e_sim devices=receiver linked=1 battery=10 stage=02
-    e2e_check "the mouse's report of 10 % reaches the tip, with the DPI it uses" \
-      wait_tip Velmora_driver Wireless 10% Profile1 '1600 DPI'
+    # No DPI table was sent since the mouse was linked: the tip names the level, not a value the
+    # mouse was never given.
+    e2e_check "the mouse's report of 10 % reaches the tip, with the level it uses" \
+      wait_tip Velmora_driver Wireless 10% Profile1 'DPI level 3'
     e2e_check "a low-battery notice is raised" e2e_wait_diag '^IndexDlg: tray notice Mouse battery low \| Battery at 10%\. Please charge your mouse\.$'
     e2e_check "Wine draws the notice under its tray" balloon_shown 8
     e2e_screenshot notice screen  # the notice is a window of its own beside Wine's tray
     e2e_sim devices=receiver linked=1 battery=9 stage=02
-    e2e_check "a further fall reaches the tip" wait_tip Velmora_driver Wireless 9% Profile1 '1600 DPI'
+    e2e_check "a further fall reaches the tip" wait_tip Velmora_driver Wireless 9% Profile1 'DPI level 3'
     e2e_check "exactly one notice" test "$(notices)" -eq 1
 
     e2e_click $E2E_PROFILE
     e2e_click 83 645   # "Profile3": the picker sits at 27, 576; its third button at 0, 56, 112 × 26
     e2e_check "the third profile is chosen" e2e_wait_diag '^IndexDlg: profile 2$'
-    e2e_check "the tip tells the new profile" wait_tip Velmora_driver Wireless 9% Profile3 '1600 DPI'
+    e2e_check "the tip tells the new profile, and still the level the mouse uses" \
+      wait_tip Velmora_driver Wireless 9% Profile3 'DPI level 3'
     e2e_check "still one notice" test "$(notices)" -eq 1
     # The tip as Wine shows it when the pointer rests on the icon.
     tray=$(e2e_tray_window)
@@ -74,7 +77,7 @@ case "$SCENARIO" in
     e2e_start
     e2e_check "the tip tells 80 %" wait_tip Velmora_driver Wireless 80% Profile1
     e2e_sim devices=receiver linked=1 battery=10
-    e2e_check "the tip tells 10 %" wait_tip Velmora_driver Wireless 10% Profile1 '400 DPI'
+    e2e_check "the tip tells 10 %" wait_tip Velmora_driver Wireless 10% Profile1 'DPI level 1'
     e2e_check "no notice while it is switched off" test "$(notices)" -eq 0
     e2e_check "and Wine draws none" no_balloon 4
     ;;

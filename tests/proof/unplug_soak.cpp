@@ -67,7 +67,9 @@ public:
     void OpenWebSite() override {}
     std::wstring ProgramTitle() const override { return L"Velmora_driver"; }
     void SetTrayTip(const std::wstring&) override {}
-    void ShowBatteryNotice(const std::wstring&, const std::wstring&) override {}
+    void ShowTrayNotice(const std::wstring&, const std::wstring&) override {}
+    std::optional<std::wstring> AskExportFile(const std::wstring&) override { return std::nullopt; }
+    std::optional<std::wstring> AskImportFile() override { return std::nullopt; }
     void SetStartWithWindowsItem(const std::wstring&, bool) override {}
     void Trace(const std::wstring&) override {}
 

@@ -53,9 +53,18 @@ public:
     void OpenWebSite() override { Note("web site"); }
     std::wstring ProgramTitle() const override { return L"Velmora_driver"; }
     void SetTrayTip(const std::wstring& t) override { Note("tip " + WideToUtf8(t)); }
-    void ShowBatteryNotice(const std::wstring& title, const std::wstring& text) override {
+    void ShowTrayNotice(const std::wstring& title, const std::wstring& text) override {
         Note("notice " + WideToUtf8(title) + " | " + WideToUtf8(text));
     }
+    std::optional<std::wstring> AskExportFile(const std::wstring& suggested) override {
+        Note("ask export " + WideToUtf8(suggested));
+        return fileAnswer;
+    }
+    std::optional<std::wstring> AskImportFile() override {
+        Note("ask import");
+        return fileAnswer;
+    }
+    std::optional<std::wstring> fileAnswer;  // what the user picks in the file dialogs
     void SetStartWithWindowsItem(const std::wstring& caption, bool checked) override {
         Note("start item " + WideToUtf8(caption) + (checked ? " checked" : " unchecked"));
     }
@@ -124,12 +133,14 @@ protected:
         folder.Write("lang/Lang_en.ini", "[IndexDlg]\nIDS_Index_word1=Reset\nIDS_Index_word2=\"FW \"\n"
                                          "IDS_Index_word3=Mouse\n[TrayIcon]\nIDS_Tray_word1=Wired\n"
                                          "IDS_Tray_word2=Wireless\nIDS_Tray_word3=None\nIDS_Tray_word6=Low\n"
-                                         "IDS_Tray_word7=At %1\nIDS_Tray_word8=Start with Windows\n");
+                                         "IDS_Tray_word7=At %1\nIDS_Tray_word8=Start with Windows\n"
+                                         "IDS_Tray_word9=DPI level %1\n");
         folder.Write("lang/Lang_zh.ini", "[IndexDlg]\nIDS_Index_word1=Chong\nIDS_Index_word2=\"GJ \"\n"
                                          "IDS_Index_word3=Shubiao\n[TrayIcon]\nIDS_Tray_word1=Youxian\n"
                                          "IDS_Tray_word8=Kaiji qidong\n");
         folder.Write("Profile_en/Profile1.ini", "[DPI]\nDPI1Value=400\nDPI2Value=800\nDPI3Value=1600\n");
-        folder.Write("Profile_en/Profile2.ini", "[KeyFunc]\nkeyreply=7\n[DPI]\nDPI3Value=2400\n");
+        folder.Write("Profile_en/Profile2.ini",
+                     "[KeyFunc]\nkeyreply=7\n[DPI]\nDPI1Value=400\nDPI2Value=800\nDPI3Value=2400\nDPINum=3\n");
         model.store.ReadConfig();
         model.store.LoadLanguage();
         for (int i = 0; i < kPageCount; ++i) window.RegisterPage(static_cast<PageId>(i), *pages[i]);
@@ -223,7 +234,8 @@ TEST_F(MainWindowTest, WhileTheMouseCannotBeReachedOnlyCloseMinimiseAndExitAct) 
     for (LinkState hardware : {LinkState::None, LinkState::ReceiverOffline}) {
         StartWith(hardware);
         for (int id : {IDC_INDEX_NAV_KEY, IDC_INDEX_NAV_POINTER, IDC_INDEX_NAV_MACRO, IDC_INDEX_NAV_LIGHT,
-                       IDC_INDEX_NAV_SYSSET, IDC_INDEX_PROFILE, IDC_INDEX_LANGUAGE, IDC_INDEX_RESTORE}) {
+                       IDC_INDEX_NAV_SYSSET, IDC_INDEX_PROFILE, IDC_INDEX_LANGUAGE, IDC_INDEX_RESTORE,
+                       IDC_INDEX_WRITE_PROFILE}) {
             EXPECT_TRUE(window.OnCommand(id)) << id;
             EXPECT_TRUE(log.empty()) << id << ": " << (log.empty() ? "" : log.front());
         }
@@ -473,10 +485,11 @@ INSTANTIATE_TEST_SUITE_P(
                       {"54 E2 00 00 00 50 01 01", "54 E3 01", "54 E3 00 00 00 32 00 00 56 33 2E 30"},
                       LinkState::ReceiverOnline, false, 0, "tip Velmora_driver · Wireless · 50% · Profile1",
                       "pointer: dpi state 1 1", L"V3.0"},
-            // The DPI button pressed in a hurry while the battery drains.
+            // The DPI button pressed in a hurry while the battery drains. No DPI table was sent since
+            // the mouse was linked: the tip names the level it uses, not a value it may not hold.
             BurstCase{"LevelsAndBattery",
                       {"54 E2 00 00 00 50 00 00", "54 E2 00 00 00 4B 02 02", "54 E2 00 00 00 2A 01 02"},
-                      LinkState::ReceiverOnline, true, 0, "tip Velmora_driver · Wireless · 42% · Profile1 · 800 DPI",
+                      LinkState::ReceiverOnline, true, 0, "tip Velmora_driver · Wireless · 42% · Profile1 · DPI level 2",
                       "pointer: dpi state 1 2", L""}),
         ::testing::Bool()),
     [](const ::testing::TestParamInfo<MainWindowBurstTest::ParamType>& info) {
@@ -533,44 +546,127 @@ TEST_F(MainWindowTest, ALanguageSwitchRunsItsStepsOverEveryPage) {
     EXPECT_TRUE(sim.Reports().empty());
 }
 
-TEST_F(MainWindowTest, TheTrayTipFollowsReportsDpiEditsSwitchesAndTheMouseLeaving) {
+TEST_F(MainWindowTest, TheTrayTipTellsTheDpiTheMouseHoldsNeverAProfilesValueItWasNotGiven) {
     StartWith(LinkState::ReceiverOnline);
     window.ApplyReport(Report("54 E2 00 00 00 50 02 01"));  // 80 %, level 3 in use
-    EXPECT_EQ(Of("tip"), Log{"tip Velmora_driver · Wireless · 80% · Profile1 · 1600 DPI"});
+    // No DPI table was sent since the mouse was connected: its value is unknown, its level is not.
+    EXPECT_EQ(Of("tip"), Log{"tip Velmora_driver · Wireless · 80% · Profile1 · DPI level 3"});
     window.ApplyReport(Report("54 E2 00 00 00 50 02 01"));
     EXPECT_EQ(Of("tip").size(), 1u);  // the same tip is not handed over again
 
-    // A DPI edit on the pointer page: the value of the level it made current.
+    // A DPI edit on the pointer page sends the table with the level it made current.
     log.clear();
     model.profile.DPIValue[1] = 900;
-    window.OnMouseDpiLevel(1);
+    WriteDpiTable(model.link, 1, model.profile.DPIValue, 5);
+    window.OnMouseDpiChanged();
     EXPECT_EQ(Of("tip"), Log{"tip Velmora_driver · Wireless · 80% · Profile1 · 900 DPI"});
 
-    // The mouse changes level with its own button; then another profile, whose level 2 differs.
+    // The mouse changes level with its own button; then another profile, whose level 3 differs:
+    // the mouse still holds the first profile's values until the profile is written.
     log.clear();
     window.ApplyReport(Report("54 E2 00 00 00 4B 02 01"));
     window.SwitchProfile(1);
     EXPECT_EQ(Of("tip"), (Log{"tip Velmora_driver · Wireless · 75% · Profile1 · 1600 DPI",
-                              "tip Velmora_driver · Wireless · 75% · Profile2 · 2400 DPI"}));
+                              "tip Velmora_driver · Wireless · 75% · Profile2 · 1600 DPI"}));
+    log.clear();
+    window.OnCommand(IDC_INDEX_WRITE_PROFILE);
+    EXPECT_EQ(Of("tip"), Log{"tip Velmora_driver · Wireless · 75% · Profile2 · 2400 DPI"});
 
-    // The mouse leaves the receiver: nothing of it is told, and its level is asked for again.
+    // The mouse leaves the receiver: nothing of it is told, and what it holds is unknown again.
     log.clear();
     window.ApplyReport(Report("54 E3 01"));
     window.ApplyReport(Report("54 E3 00 00 00 50"));
     EXPECT_EQ(Of("tip"), (Log{"tip Velmora_driver · None · Profile2", "tip Velmora_driver · Wireless · 80% · Profile2"}));
+    EXPECT_TRUE(model.link.Record().Empty());
     // Unplugged.
     log.clear();
     sim.PlugReceiver(false);
     window.OnDeviceChange();
     EXPECT_EQ(Of("tip"), Log{"tip Velmora_driver · None · Profile2"});
-    EXPECT_TRUE(sim.Reports().empty());  // the tip asks the mouse for nothing
+}
+
+TEST_F(MainWindowTest, TheWriteButtonPutsTheCurrentProfileOnTheMouseAndThePickerDoesNot) {
+    StartWith(LinkState::Direct);
+    window.SwitchProfile(1);
+    EXPECT_TRUE(sim.Reports().empty());
+    log.clear();
+    EXPECT_TRUE(window.OnCommand(IDC_INDEX_WRITE_PROFILE));
+    // The mouse's level first (it had not told it), then the profile: all of it but the report
+    // rate, which the mouse has just told is the profile's. Its level (0) is kept, and the pointer
+    // page shows it.
+    ASSERT_GE(sim.Reports().size(), 3u);
+    EXPECT_EQ(HexOf(sim.Reports()[2].bytes), Padded("51 40 00 00 00 90 01 20 03 60 09 00 00 00 00 03", 21));
+    EXPECT_EQ(HexOf(sim.Reports()[3].bytes), Padded("51 43 07", 21));
+    EXPECT_EQ(sim.Reports().size(), 12u);
+    EXPECT_TRUE(Has("pointer: dpi state 0 0"));
+    EXPECT_TRUE(Has("tip Velmora_driver · Wired · Profile2 · 400 DPI"));
+    // Written again: the mouse holds it all.
+    sim.ClearReports();
+    window.OnCommand(IDC_INDEX_WRITE_PROFILE);
+    EXPECT_TRUE(sim.Reports().empty());
+}
+
+TEST_F(MainWindowTest, TheTrayMenuOffersTheFourProfilesAndAChoiceSwitchesAndWrites) {
+    StartWith(LinkState::Direct);
+    std::vector<std::string> texts;
+    for (const TrayMenuItem& item : window.TrayMenu())
+        texts.push_back(item.command == 0 ? "-" : WideToUtf8(item.text) + (item.checked ? " *" : ""));
+    EXPECT_EQ(texts, (std::vector<std::string>{"Profile1 *", "Profile2", "Profile3", "Profile4", "-", "Export profile…",
+                                               "Import profile…", "-", "Start with Windows", "-", "Exit"}));
+    EXPECT_TRUE(window.OnCommand(IDM_TRAY_PROFILE_1 + 1));
+    EXPECT_EQ(model.config.currprofile, 1);
+    EXPECT_TRUE(Has("key: reload"));
+    EXPECT_EQ(model.link.Record().KeyResponse(), 7);  // written: profile 2's key response
+    EXPECT_TRUE(window.TrayMenu()[1].checked);
+    EXPECT_FALSE(window.TrayMenu()[0].checked);
+
+    // Without the mouse the choice still switches; nothing is sent.
+    StartWith(LinkState::None);
+    window.OnCommand(IDM_TRAY_PROFILE_1 + 2);
+    EXPECT_EQ(model.config.currprofile, 2);
+    EXPECT_TRUE(sim.Reports().empty());
+}
+
+TEST_F(MainWindowTest, TheTrayExportsAndImportsTheCurrentProfileThroughTheFileDialogs) {
+    StartWith(LinkState::Direct);
+    const std::wstring file = folder.Wide() + L"/exported.ini";
+    view.fileAnswer = file;
+    window.OnCommand(IDM_TRAY_EXPORT_PROFILE);
+    EXPECT_TRUE(Has("ask export Profile1.ini"));
+    EXPECT_NE(folder.Read("exported.ini").find("DPI3Value=1600"), std::string::npos);
+
+    // A file with one bad value changes nothing and says why.
+    folder.Write("bad.ini", "[DPI]\nDPI1Value=500\nDPI2Value=150\n");
+    const std::string before = folder.Read("Profile_en/Profile1.ini");
+    view.fileAnswer = folder.Wide() + L"/bad.ini";
+    log.clear();
+    window.OnCommand(IDM_TRAY_IMPORT_PROFILE);
+    EXPECT_EQ(folder.Read("Profile_en/Profile1.ini"), before);
+    ASSERT_EQ(Of("notice").size(), 1u);
+    EXPECT_NE(Of("notice")[0].find("bad.ini, line 3, DPI2Value: a whole number from 100 to 26000 in steps of 100"),
+              std::string::npos);
+    EXPECT_FALSE(Has("key: reload"));
+
+    // A good one replaces the current profile, and every page shows it; a cancelled dialog does nothing.
+    folder.Write("good.ini", "[DPI]\nDPI2Value=1200\n");
+    view.fileAnswer = folder.Wide() + L"/good.ini";
+    log.clear();
+    window.OnCommand(IDM_TRAY_IMPORT_PROFILE);
+    EXPECT_EQ(model.profile.DPIValue[1], 1200);
+    EXPECT_EQ(model.profile.DPIValue[2], 1600);  // a key the file lacks keeps its value
+    EXPECT_TRUE(Has("pointer: reload"));
+    view.fileAnswer.reset();
+    log.clear();
+    window.OnCommand(IDM_TRAY_IMPORT_PROFILE);
+    EXPECT_EQ(log, Log{"ask import"});
+    EXPECT_TRUE(sim.Reports().empty());
 }
 
 TEST_F(MainWindowTest, TheLowBatteryNoticeComesOnceForAFallAndNotAtAllWhenSwitchedOff) {
     StartWith(LinkState::ReceiverOnline);
     for (const char* report : {"54 E2 00 00 00 50", "54 E2 00 00 00 0F", "54 E2 00 00 00 0E", "54 E2 00 00 00 0D"})
         window.ApplyReport(Report(report));
-    window.OnMouseDpiLevel(2);  // the tip changes; nothing new about the battery
+    window.OnMouseDpiChanged();  // nothing new about the battery
     EXPECT_EQ(Of("notice"), Log{"notice Low | At 15%"});
 
     // The same fall with the notice switched off in config.ini.
@@ -580,7 +676,7 @@ TEST_F(MainWindowTest, TheLowBatteryNoticeComesOnceForAFallAndNotAtAllWhenSwitch
     model.store.ReadConfig();
     window.ApplyReport(Report("54 E2 00 00 00 0A"));
     EXPECT_EQ(Of("notice"), Log{});
-    EXPECT_TRUE(Has("tip Velmora_driver · Wireless · 10% · Profile1 · 400 DPI"));
+    EXPECT_TRUE(Has("tip Velmora_driver · Wireless · 10% · Profile1 · DPI level 1"));
 }
 
 TEST_F(MainWindowTest, APressDragsInTheTitleStripOpensTheSiteOnTheLinkAndClosesPanels) {

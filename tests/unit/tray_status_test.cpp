@@ -51,6 +51,11 @@ TEST(TrayTip, TellsConnectionBatteryProfileAndDpiInEachLanguage) {
         {1, {L::Direct, 7, std::nullopt, 0, std::nullopt}, L"Velmora_driver · Wired · Profile1"},
         {1, {L::ReceiverOnline, 0, std::nullopt, 0, 1600}, L"Velmora_driver · Wireless · Profile1 · 1600 DPI"},
         {1, {L::ReceiverOnline, 0, 255, 0, 0}, L"Velmora_driver · Wireless · Profile1"},
+        // The level the mouse uses without the value it holds there: the level is named.
+        {1, {L::Direct, 1, std::nullopt, 0, std::nullopt, 2}, L"Velmora_driver · Wired · Charging · Profile1 · DPI level 3"},
+        {0, {L::ReceiverOnline, 0, 50, 1, std::nullopt, 0}, L"Velmora_driver · 无线 · 50% · Profile2 · DPI 档位 1"},
+        {1, {L::Direct, 1, std::nullopt, 0, 800, 1}, L"Velmora_driver · Wired · Charging · Profile1 · 800 DPI"},
+        {1, {L::ReceiverOffline, 0, 80, 0, std::nullopt, 2}, L"Velmora_driver · Not connected · Profile1"},
         // No mouse to talk to: neither battery nor DPI, whatever was last known.
         {1, {L::None, 1, 80, 0, 1600}, L"Velmora_driver · Not connected · Profile1"},
         {1, {L::ReceiverOffline, 0, 80, 1, 1600}, L"Velmora_driver · Not connected · Profile2"},

@@ -1,0 +1,25 @@
+#include "app/tray_menu.h"
+
+#include "app/main_window_rules.h"
+#include "page_host/resource_ids.h"
+
+std::vector<TrayMenuItem> TrayMenuItems(int currentProfile) {
+    std::vector<TrayMenuItem> items;
+    for (int index = 0; index < kTrayProfileCount; ++index)
+        items.push_back({IDM_TRAY_PROFILE_1 + index, main_window::ProfileButtonLabel(index), index == currentProfile});
+    items.push_back({});
+    items.push_back({IDM_TRAY_EXPORT_PROFILE, L"Export profile\u2026"});
+    items.push_back({IDM_TRAY_IMPORT_PROFILE, L"Import profile\u2026"});
+    items.push_back({});
+    // Its caption (in the current language) and check mark come as the menu opens.
+    items.push_back({IDM_START_WITH_WINDOWS, L"Start with Windows"});
+    items.push_back({});
+    items.push_back({IDM_EXIT, L"Exit"});
+    return items;
+}
+
+std::optional<int> TrayProfileChoice(int command) {
+    const int index = command - IDM_TRAY_PROFILE_1;
+    if (index < 0 || index >= kTrayProfileCount) return std::nullopt;
+    return index;
+}
