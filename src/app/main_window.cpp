@@ -1,10 +1,13 @@
 #include "app/main_window.h"
 
+#include <algorithm>
 #include <chrono>
 
 #include "app/navigation_table.h"
-#include "app/resource_ids.h"
+#include "page_host/resource_ids.h"
 #include "device/command_set.h"
+#include "pages/macro/monotonic_clock.h"
+#include "store/app_rules.h"
 
 using main_window::Background;
 
@@ -12,7 +15,8 @@ namespace {
 constexpr PageId kAllPages[] = {PageId::Key, PageId::Pointer, PageId::Macro, PageId::Light, PageId::System};
 }  // namespace
 
-MainWindow::MainWindow(ProgramModel& model, MainWindowView& view) : model_(model), view_(view) {}
+MainWindow::MainWindow(ProgramModel& model, MainWindowView& view)
+    : model_(model), view_(view), clock_(&MonotonicMilliseconds) {}
 
 MainWindow::~MainWindow() { StopMonitor(); }
 
@@ -30,6 +34,7 @@ void MainWindow::Start() {
     model_.macros = MacroLibrary{};
     model_.store.LoadMacroLibrary();
     model_.store.LoadMacroNames();
+    LoadAppRules();
 
     view_.LoadImages(model_.config.language);
     view_.SetUpControls();
@@ -58,6 +63,7 @@ void MainWindow::FinishStartUp() {
     view_.AddTrayIcon();
     trayAdded_ = true;
     RefreshTray();
+    view_.WatchForeground();
 }
 
 void MainWindow::RunDiscovery() {
@@ -69,6 +75,7 @@ void MainWindow::RunDiscovery() {
     EnsureMonitorRunning();
     if (model_.link.State() == LinkState::Direct) ShowDeviceOnline();
     if (model_.link.State() == LinkState::ReceiverOffline) QueryLinkStatus(model_.link);
+    FollowReachability();
 }
 
 void MainWindow::EnsureMonitorRunning() {
@@ -89,6 +96,7 @@ void MainWindow::OnDeviceChange() {
         ShowDeviceOffline();
         model_.link.SetState(LinkState::None);
         RefreshTray();
+        FollowReachability();
         return;
     }
     if (model_.link.State() == LinkState::Direct) {
@@ -101,6 +109,7 @@ void MainWindow::OnDeviceChange() {
         EnsureMonitorRunning();
     }
     RefreshTray();
+    FollowReachability();
 }
 
 void MainWindow::OnReportsWaiting() {
@@ -136,6 +145,7 @@ void MainWindow::ApplyReport(const report::StatusReport& report) {
         }
     }
     RefreshTray();
+    FollowReachability();
 }
 
 void MainWindow::OnMouseDpiChanged() { RefreshTray(); }
@@ -299,6 +309,9 @@ bool MainWindow::OnCommand(int id) {
         case IDM_TRAY_IMPORT_PROFILE:
             ImportThroughDialog();
             return true;
+        case IDM_TRAY_APP_RULES:
+            view_.ShowAppRules();
+            return true;
         default:
             if (const std::optional<int> profile = TrayProfileChoice(id)) {
                 SwitchProfileAndWrite(*profile);
@@ -406,4 +419,58 @@ void MainWindow::ImportThroughDialog() {
     if (!file) return;
     const ProfileTransferOutcome outcome = ImportProfile(model_.config.currprofile, *file);
     if (!outcome.done) view_.ShowTrayNotice(view_.ProgramTitle(), outcome.error);
+}
+
+// ---- A profile per application
+
+void MainWindow::LoadAppRules() {
+    const AppRulesRead read = ReadAppRules(model_.store.ProgramFolder());
+    // Each line left out is named once in a run, however often the file is read.
+    for (const std::wstring& refusal : read.refused) {
+        if (std::find(namedRefusals_.begin(), namedRefusals_.end(), refusal) != namedRefusals_.end()) continue;
+        namedRefusals_.push_back(refusal);
+        view_.Trace(L"app rules: " + refusal);
+    }
+    SetAppRules(read.rules);
+}
+
+void MainWindow::SetAppRules(const AppRules& rules) {
+    follower_.SetRules(rules);
+    view_.Trace(L"app rules: " + std::to_wstring(rules.apps.size()) + L" programs, desktop " +
+                std::to_wstring(rules.desktop));
+}
+
+void MainWindow::OnForegroundProgram(const ForegroundProgram& program) {
+    const std::optional<int64_t> pendingBefore = follower_.PendingUntil();
+    const int64_t now = clock_();
+    const std::optional<int64_t> due = follower_.OnForeground(program, now);
+    if (due == pendingBefore) return;  // the same program stayed in front: nothing to do
+    view_.Trace(L"foreground " + (program.own ? std::wstring(L"(own window)") : FileNameOf(program.path)));
+    if (due) view_.WakeForAppProfile(*due - now);
+}
+
+void MainWindow::OnAppProfileTimer() {
+    const std::optional<int64_t> dueAt = follower_.PendingUntil();
+    if (!dueAt) return;
+    const int64_t now = clock_();
+    if (now < *dueAt) {  // woken early: wait for the rest
+        view_.WakeForAppProfile(*dueAt - now);
+        return;
+    }
+    if (const std::optional<int> number = follower_.Due(now, main_window::MouseReachable(model_.link.State())))
+        ApplyAppProfile(*number, *dueAt);
+}
+
+void MainWindow::FollowReachability() {
+    const bool reachable = main_window::MouseReachable(model_.link.State());
+    const bool cameBack = reachable && !mouseWasReachable_;
+    mouseWasReachable_ = reachable;
+    if (!cameBack || !startUpFinished_) return;
+    if (const std::optional<int> number = follower_.OnMouseBack()) ApplyAppProfile(*number, clock_());
+}
+
+void MainWindow::ApplyAppProfile(int number, int64_t dueAt) {
+    const ProfileWriteResult result = SwitchProfileAndWrite(number - 1);
+    view_.Trace(L"app profile " + std::to_wstring(number) + L": " + std::to_wstring(result.sent.size()) +
+                L" settings sent, " + std::to_wstring(clock_() - dueAt) + L" ms after the settling time");
 }

@@ -10,7 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "app/main_window_page.h"
+#include "app/app_profile_follower.h"
+#include "page_host/main_window_page.h"
 #include "app/main_window_rules.h"
 #include "app/main_window_view.h"
 #include "app/program_model.h"
@@ -76,6 +77,18 @@ public:
     // current profile is loaded again and every page shows it.
     ProfileTransferOutcome ExportProfile(int index, const std::wstring& file) override;
     ProfileTransferOutcome ImportProfile(int index, const std::wstring& file) override;
+    // ---- A profile per application.
+    // Reads the rules of apps.ini (at start-up; the rules dialog hands over its changes).
+    void LoadAppRules();
+    void SetAppRules(const AppRules& rules);
+    const AppRules& AppRulesInUse() const { return follower_.Rules(); }
+    // The program in front now (each foreground event); times from the clock below.
+    void OnForegroundProgram(const ForegroundProgram& program);
+    // The time the view was asked to wake for (WakeForAppProfile) has come.
+    void OnAppProfileTimer();
+    // The clock of the settling time (tests set their own).
+    void SetClock(std::function<int64_t()> clock) { clock_ = std::move(clock); }
+
     // The tray menu as it is to be shown now (the current profile checked).
     std::vector<TrayMenuItem> TrayMenu() const { return TrayMenuItems(model_.config.currprofile); }
 
@@ -110,6 +123,11 @@ private:
     // The tray menu's export and import of the current profile, through the system's dialogs.
     void ExportThroughDialog();
     void ImportThroughDialog();
+    // After every change of the link: a mouse that comes back takes the profile the program in
+    // front asks for.
+    void FollowReachability();
+    // The rules' profile (1..5) goes on the mouse; `dueAt` is when the settling time ended.
+    void ApplyAppProfile(int number, int64_t dueAt);
 
     ProgramModel& model_;
     MainWindowView& view_;
@@ -121,4 +139,8 @@ private:
     bool trayAdded_ = false;            // the tray icon has been added (FinishStartUp)
     std::wstring trayTip_;              // what the tip says now
     tray_status::LowBatteryWatch batteryWatch_;
+    AppProfileFollower follower_;
+    std::function<int64_t()> clock_;
+    bool mouseWasReachable_ = false;
+    std::vector<std::wstring> namedRefusals_;  // apps.ini lines already named, once each
 };

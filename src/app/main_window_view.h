@@ -1,10 +1,11 @@
 #pragma once
 // What the main window shows, in the terms of its dialog. The controller (MainWindow) decides;
 // the dialog draws and forwards.
+#include <cstdint>
 #include <optional>
 #include <string>
 
-#include "app/main_window_page.h"
+#include "page_host/main_window_page.h"
 
 class MainWindowView {
 public:
@@ -48,6 +49,15 @@ public:
     // ---- The system's file dialogs for a profile file; none when the user cancels.
     virtual std::optional<std::wstring> AskExportFile(const std::wstring& suggestedName) = 0;
     virtual std::optional<std::wstring> AskImportFile() = 0;
+
+    // ---- Following the program in front, from the end of start-up on.
+    // Starts telling MainWindow::OnForegroundProgram of each foreground change, the program in
+    // front now first.
+    virtual void WatchForeground() = 0;
+    // MainWindow::OnAppProfileTimer is to be called in `delayMs` milliseconds (replaces the last).
+    virtual void WakeForAppProfile(int64_t delayMs) = 0;
+    // The application rules dialog.
+    virtual void ShowAppRules() = 0;
 
     // ---- The main window's own floating windows and actions.
     virtual void ShowProfilePicker() = 0;

@@ -1,7 +1,7 @@
 #include "app/tray_menu.h"
 
 #include "app/main_window_rules.h"
-#include "app/resource_ids.h"
+#include "page_host/resource_ids.h"
 
 std::vector<TrayMenuItem> TrayMenuItems(int currentProfile) {
     std::vector<TrayMenuItem> items;
@@ -10,6 +10,7 @@ std::vector<TrayMenuItem> TrayMenuItems(int currentProfile) {
     items.push_back({});
     items.push_back({IDM_TRAY_EXPORT_PROFILE, L"Export profile\u2026"});
     items.push_back({IDM_TRAY_IMPORT_PROFILE, L"Import profile\u2026"});
+    items.push_back({IDM_TRAY_APP_RULES, L"Application profiles\u2026"});
     items.push_back({});
     items.push_back({IDM_EXIT, L"Exit"});
     return items;

@@ -69,6 +69,9 @@ public:
     void ShowTrayNotice(const std::wstring&, const std::wstring&) override {}
     std::optional<std::wstring> AskExportFile(const std::wstring&) override { return std::nullopt; }
     std::optional<std::wstring> AskImportFile() override { return std::nullopt; }
+    void WatchForeground() override {}
+    void WakeForAppProfile(int64_t) override {}
+    void ShowAppRules() override {}
     void Trace(const std::wstring&) override {}
 
     void WakeForReports() override {

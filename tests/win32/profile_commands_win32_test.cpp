@@ -11,7 +11,7 @@
 #include "app/index_dlg_win32.h"
 #include "app/main_window.h"
 #include "app/program_model.h"
-#include "app/resource_ids.h"
+#include "page_host/resource_ids.h"
 #include "app/second_copy_win32.h"
 #include "device/simulated_mouse.h"
 #include "model/text_codec.h"
@@ -74,7 +74,7 @@ TEST_F(ProfileCommandsTest, TheTrayMenuListsTheProfilesAboveExitAndAChoiceSwitch
     SetTimer(nullptr, 0, 200, ReadAndCloseMenu);
     SendMessageW(dialog, kTrayCallback, kTrayIconId, WM_RBUTTONUP);
     EXPECT_EQ(g_menuSeen, (std::vector<std::string>{"Profile1 *", "Profile2", "Profile3", "Profile4", "-",
-                                                    "Export profile…", "Import profile…", "-", "Exit"}));
+                                                    "Export profile…", "Import profile…", "Application profiles…", "-", "Exit"}));
 
     SendMessageW(dialog, WM_COMMAND, IDM_TRAY_PROFILE_1 + 1, 0);
     EXPECT_EQ(model.config.currprofile, 1);
