@@ -32,6 +32,8 @@ constexpr UINT kReportsWaitingMessage = WM_APP + 1;
 constexpr UINT kFinishStartUpMessage = WM_APP + 2;
 constexpr UINT_PTR kFinishStartUpTimer = 1;
 constexpr UINT kFinishStartUpFallbackMs = 1000;
+// The program in front has had its settling time: one shot, set again for each new program.
+constexpr UINT_PTR kAppProfileTimer = 2;
 
 // Caption styles of the main dialog's texts.
 constexpr int kStatusStyle = 2;
@@ -133,6 +135,7 @@ IndexDlg::~IndexDlg() {
 }
 
 void IndexDlg::LeaveWindowForExit() {
+    foreground_.Stop();
     RemoveTrayIcon();
     if (dialog_) SetWindowLongPtrW(dialog_, GWLP_USERDATA, 0);
     dialog_ = nullptr;
@@ -465,6 +468,23 @@ void IndexDlg::ShowTrayMenu() {
     PostMessageW(dialog_, WM_NULL, 0, 0);
 }
 
+// ---- Following the program in front
+
+void IndexDlg::WatchForeground() {
+    const bool watching = foreground_.Start([this](const ForegroundProgram& program) {
+        if (controller_) controller_->OnForegroundProgram(program);
+    });
+    Trace(watching ? L"foreground watched" : L"foreground not watched");
+}
+
+void IndexDlg::WakeForAppProfile(int64_t delayMs) {
+    SetTimer(dialog_, kAppProfileTimer, static_cast<UINT>(std::max<int64_t>(delayMs, USER_TIMER_MINIMUM)), nullptr);
+}
+
+void IndexDlg::ShowAppRules() {
+    if (services_.showAppRules) services_.showAppRules();
+}
+
 // ---- Profile files
 
 namespace {
@@ -592,6 +612,10 @@ INT_PTR IndexDlg::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
             if (wParam == kFinishStartUpTimer) {
                 KillTimer(dialog_, kFinishStartUpTimer);
                 controller_->FinishStartUp();
+            }
+            if (wParam == kAppProfileTimer) {
+                KillTimer(dialog_, kAppProfileTimer);
+                controller_->OnAppProfileTimer();
             }
             return TRUE;
         case WM_ERASEBKGND:
