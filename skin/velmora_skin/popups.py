@@ -83,8 +83,9 @@ def app_rules(path):
 
 @paints(r"UI1\apprules\bt0.bmp", r"UI1\apprules\bt1.bmp", r"UI1\apprules\sel.bmp")
 def app_rules_button(path):
-    # Normal (dark, white caption), hover and selected (accent, dark caption).
-    tone = "dark" if path.endswith("bt0.bmp") else "accent"
+    # Normal (dark) and the chosen profile (soft accent), both under a white caption; hover (accent,
+    # dark caption).
+    tone = {"bt0.bmp": "dark", "bt1.bmp": "accent", "sel.bmp": "accent_soft"}[path.rsplit("\\", 1)[1]]
     return widgets.face((80, 22), tone, radius=4, backdrop=(20, 22, 27))
 
 

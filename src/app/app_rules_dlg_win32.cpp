@@ -23,7 +23,7 @@ constexpr Placement kClose{526, 12, 21, 21};
 constexpr int kChoiceLeft = 20, kChoiceStep = 88, kChoiceWidth = 80, kChoiceHeight = 22;
 constexpr int kRuleChoicesTop = 310, kDesktopChoicesTop = 364;
 constexpr int kProfiles = 5;
-constexpr int kCaptionStyle = 0;  // centred, white
+constexpr int kCaptionStyle = 0;  // centred, white (dark grey over the hover face)
 constexpr COLORREF kBoxFace = RGB(109, 109, 109);  // the skin's field grey, as the lists
 constexpr COLORREF kBoxText = RGB(255, 255, 255);
 constexpr COLORREF kBoxRefused = RGB(255, 120, 110);
@@ -93,7 +93,7 @@ AppRulesDlg::AppRulesDlg(Services services)
 
 AppRulesDlg::~AppRulesDlg() {
     if (dialog_ && IsWindow(dialog_)) DestroyWindow(dialog_);
-    if (editBrush_) DeleteObject(editBrush_);
+    if (fieldBrush_) DeleteObject(fieldBrush_);
 }
 
 void AppRulesDlg::Show() {
@@ -131,7 +131,7 @@ void AppRulesDlg::Build() {
     skin_->button = LoadSkinPair(kSkinFolder, L"bt");
     skin_->close = LoadSkinPair(kSkinFolder, L"closebt");
     skin_->selected = LoadSkinImage(skin::SkinPath(kSkinFolder, L"sel.bmp"));
-    editBrush_ = CreateSolidBrush(kBoxFace);
+    fieldBrush_ = CreateSolidBrush(kBoxFace);
     SetUpSkinList(GetDlgItem(dialog_, IDC_APP_RULES_LIST), services_.fonts.Text18, kRulesList);
     SetUpSkinList(GetDlgItem(dialog_, IDC_APP_PROGRAMS_LIST), services_.fonts.Text18, kProgramsList);
     HWND box = GetDlgItem(dialog_, IDC_APP_NAME);
@@ -157,12 +157,7 @@ void AppRulesDlg::ApplyLanguage(int language) {
     HFONT font = services_.fonts.Label18;
     skin_->add.SetCaption(Word(language, 0), kCaptionStyle, font);
     skin_->remove.SetCaption(Word(language, 1), kCaptionStyle, font);
-    for (int i = 0; i < kProfiles; ++i) {
-        const std::wstring label = main_window::ProfileButtonLabel(i);
-        skin_->ruleChoices[i].SetCaption(label.c_str(), kCaptionStyle, font);
-        skin_->desktopChoices[i + 1].SetCaption(label.c_str(), kCaptionStyle, font);
-    }
-    skin_->desktopChoices[0].SetCaption(Word(language, 2), kCaptionStyle, font);
+    // The choices' captions follow with what the editor shows when the dialog opens.
     InvalidateRect(dialog_, nullptr, TRUE);
 }
 
@@ -177,14 +172,12 @@ void AppRulesDlg::SelectChoice(int firstId, int count, int chosen) {
     for (int i = 0; i < count; ++i) {
         CHTButton* button = CHTButton::Of(GetDlgItem(dialog_, firstId + i));
         if (!button) continue;
-        // The chosen one wears the selected face (with a dark caption); the others the normal one.
+        // The chosen one wears the soft accent face; the others the normal one.
         const bool isChosen = i == chosen;
         button->SetImage(isChosen && skin_->selected ? skin_->selected : skin_->button.normal);
-        const int length = GetWindowTextLengthW(button->Window());
-        std::wstring caption(static_cast<size_t>(length) + 1, L'\0');
-        GetWindowTextW(button->Window(), caption.data(), length + 1);
-        caption.resize(static_cast<size_t>(length));
-        button->SetCaption(caption.c_str(), isChosen ? 4 : kCaptionStyle, services_.fonts.Label18);
+        const int profile = firstId == IDC_APP_DESKTOP_0 ? i : i + 1;  // 0: leave the mouse as it is
+        const std::wstring caption = profile == 0 ? Word(language_, 2) : main_window::ProfileButtonLabel(profile - 1);
+        button->SetCaption(caption.c_str(), kCaptionStyle, services_.fonts.Label18);
     }
 }
 
@@ -222,11 +215,14 @@ INT_PTR AppRulesDlg::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
             return PaintSkinBackground(dialog_, skin_ ? skin_->background : nullptr);
         case WM_ERASEBKGND:
             return TRUE;
+        case WM_CTLCOLORLISTBOX:
+            // Below the last row a list shows its own face: the skin's field grey.
+            return reinterpret_cast<INT_PTR>(fieldBrush_);
         case WM_CTLCOLOREDIT: {
             auto dc = reinterpret_cast<HDC>(wParam);
             SetTextColor(dc, skin_ && skin_->refused ? kBoxRefused : kBoxText);
             SetBkColor(dc, kBoxFace);
-            return reinterpret_cast<INT_PTR>(editBrush_);
+            return reinterpret_cast<INT_PTR>(fieldBrush_);
         }
         case WM_DRAWITEM: {
             const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);

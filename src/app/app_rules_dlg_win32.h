@@ -56,7 +56,7 @@ private:
     HWND dialog_ = nullptr;
     std::unique_ptr<Skin> skin_;
     int language_ = -1;  // of the images and captions now shown
-    HBRUSH editBrush_ = nullptr;
+    HBRUSH fieldBrush_ = nullptr;
 
     template <class Owner, HWND Owner::*, void (Owner::*)(), INT_PTR (Owner::*)(UINT, WPARAM, LPARAM)>
     friend INT_PTR CALLBACK OwnedDialogProc(HWND, UINT, WPARAM, LPARAM);
