@@ -2,10 +2,12 @@
 
 #include "model/text_codec.h"
 
+bool AppProfileFollower::InFront(const ForegroundProgram& program) const {
+    return front_ && front_->own == program.own && (program.own || SameNameIgnoringCase(front_->path, program.path));
+}
+
 std::optional<int64_t> AppProfileFollower::OnForeground(const ForegroundProgram& program, int64_t nowMs) {
-    const bool same = front_ && front_->own == program.own &&
-                      (program.own || SameNameIgnoringCase(front_->path, program.path));
-    if (same) return settlesAt_;
+    if (InFront(program)) return settlesAt_;
     front_ = program;
     if (program.own) {
         // Our own window never switches, and the program it covered did not stay in front.

@@ -27,6 +27,8 @@ public:
     // The program in front now (each event reads it again). Answers when the caller should ask
     // Due next, if a switch is pending; nothing changes while the same program stays in front.
     std::optional<int64_t> OnForeground(const ForegroundProgram& program, int64_t nowMs);
+    // True when `program` is the program in front already (another of its windows, or ours).
+    bool InFront(const ForegroundProgram& program) const;
     // Asked at or after the time OnForeground gave: the profile number (1..5) to switch to now,
     // once, when the program stayed in front and its rules give one. With the mouse out of reach
     // nothing is switched and the switch is owed.

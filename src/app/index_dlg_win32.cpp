@@ -34,7 +34,8 @@ constexpr UINT_PTR kFinishStartUpTimer = 1;
 constexpr UINT kFinishStartUpFallbackMs = 1000;
 // The program in front has had its settling time: one shot, set again for each new program.
 constexpr UINT_PTR kAppProfileTimer = 2;
-// This program lost the activation: the foreground window is read again once the switch is done.
+// This program gained or lost the activation: the foreground window is read again once the switch
+// is done.
 constexpr UINT kForegroundChangedMessage = WM_APP + 3;
 
 // Caption styles of the main dialog's texts.
@@ -621,10 +622,10 @@ INT_PTR IndexDlg::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
             }
             return TRUE;
         case WM_ACTIVATEAPP:
-            // Another program takes the front from ours. Windows also tells it through the
-            // window-event hooks; Wine 8.0 under Xvfb delivers no other program's events, so this
-            // is how a switch away from this program is heard there.
-            if (!wParam) PostMessageW(dialog_, kForegroundChangedMessage, 0, 0);
+            // This program takes the front or another takes it from ours. Windows also tells it
+            // through the window-event hooks; Wine 8.0 under Xvfb delivers no other program's
+            // events, so this is how a switch to or from this program is heard there.
+            PostMessageW(dialog_, kForegroundChangedMessage, 0, 0);
             return TRUE;
         case kForegroundChangedMessage:
             foreground_.CheckNow();

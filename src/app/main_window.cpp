@@ -444,10 +444,9 @@ void MainWindow::SetAppRules(const AppRules& rules) {
 }
 
 void MainWindow::OnForegroundProgram(const ForegroundProgram& program) {
-    const std::optional<int64_t> pendingBefore = follower_.PendingUntil();
+    if (follower_.InFront(program)) return;  // the same program stayed in front: nothing to do
     const int64_t now = clock_();
     const std::optional<int64_t> due = follower_.OnForeground(program, now);
-    if (due == pendingBefore) return;  // the same program stayed in front: nothing to do
     view_.Trace(L"foreground " + (program.own ? std::wstring(L"(own window)") : FileNameOf(program.path)));
     if (due) view_.WakeForAppProfile(*due - now);
 }
@@ -473,7 +472,10 @@ void MainWindow::FollowReachability() {
 }
 
 void MainWindow::ApplyAppProfile(int number, int64_t dueAt) {
+    const int64_t started = clock_();
     const ProfileWriteResult result = SwitchProfileAndWrite(number - 1);
+    // The switch's own time, and how late the wake-up came (the system's timer, a busy machine).
     view_.Trace(L"app profile " + std::to_wstring(number) + L": " + std::to_wstring(result.sent.size()) +
-                L" settings sent, " + std::to_wstring(clock_() - dueAt) + L" ms after the settling time");
+                L" settings sent in " + std::to_wstring(clock_() - started) + L" ms, woken " +
+                std::to_wstring(started - dueAt) + L" ms after the settling time");
 }

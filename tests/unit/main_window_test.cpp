@@ -578,7 +578,7 @@ TEST_F(AppProfileTest, TheProgramInFrontGetsItsProfileAndOneWithTheSameProfileSe
     EXPECT_EQ(model.config.currprofile, 1);
     EXPECT_TRUE(sim.Reports().empty());
     EXPECT_NE(std::find(view.traces.begin(), view.traces.end(),
-                        "app profile 2: 0 settings sent, 0 ms after the settling time"),
+                        "app profile 2: 0 settings sent in 0 ms, woken 0 ms after the settling time"),
               view.traces.end());
 
     // The desktop: every other program takes profile 1 back.
