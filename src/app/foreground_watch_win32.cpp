@@ -22,9 +22,10 @@ ForegroundProgram ProgramOfWindow(HWND window) {
     return program;
 }
 
-bool ForegroundWatch::Start(Listener listener) {
+bool ForegroundWatch::Start(Listener listener, std::function<bool()> wanted) {
     Stop();
     listener_ = std::move(listener);
+    wanted_ = std::move(wanted);
     g_watch = this;
     const DWORD events[] = {EVENT_SYSTEM_FOREGROUND, EVENT_OBJECT_FOCUS};
     bool any = false;
@@ -47,6 +48,10 @@ void ForegroundWatch::Stop() {
 }
 
 void ForegroundWatch::CheckNow() {
+    if (wanted_ && !wanted_()) {
+        front_ = nullptr;  // read afresh once it is wanted again
+        return;
+    }
     HWND front = GetForegroundWindow();
     // No window in front happens for a moment during a switch: the next event tells the new one.
     if (!front || front == front_) return;

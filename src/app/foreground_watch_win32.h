@@ -20,9 +20,10 @@ public:
     ForegroundWatch(const ForegroundWatch&) = delete;
     ForegroundWatch& operator=(const ForegroundWatch&) = delete;
 
-    // Installs the hooks and tells `listener` of the program in front now, then of each change.
-    // True when at least one hook is installed.
-    bool Start(Listener listener);
+    // Installs the hooks and tells `listener` of the program in front now, then of each change,
+    // while `wanted` says so (asking a window's program is not free; nothing is asked while no
+    // rule could use the answer). True when at least one hook is installed.
+    bool Start(Listener listener, std::function<bool()> wanted);
     void Stop();
     // Reads the foreground window again; the listener hears of it when it changed.
     void CheckNow();
@@ -32,6 +33,7 @@ private:
                                  DWORD thread, DWORD time);
 
     Listener listener_;
+    std::function<bool()> wanted_;
     HWINEVENTHOOK hooks_[2] = {};
     HWND front_ = nullptr;
 };

@@ -34,9 +34,6 @@ constexpr UINT_PTR kFinishStartUpTimer = 1;
 constexpr UINT kFinishStartUpFallbackMs = 1000;
 // The program in front has had its settling time: one shot, set again for each new program.
 constexpr UINT_PTR kAppProfileTimer = 2;
-// This program gained or lost the activation: the foreground window is read again once the switch
-// is done.
-constexpr UINT kForegroundChangedMessage = WM_APP + 3;
 
 // Caption styles of the main dialog's texts.
 constexpr int kStatusStyle = 2;
@@ -474,9 +471,11 @@ void IndexDlg::ShowTrayMenu() {
 // ---- Following the program in front
 
 void IndexDlg::WatchForeground() {
-    const bool watching = foreground_.Start([this](const ForegroundProgram& program) {
-        if (controller_) controller_->OnForegroundProgram(program);
-    });
+    const bool watching = foreground_.Start(
+        [this](const ForegroundProgram& program) {
+            if (controller_) controller_->OnForegroundProgram(program);
+        },
+        [this] { return controller_ && controller_->FollowsForeground(); });
     Trace(watching ? L"foreground watched" : L"foreground not watched");
 }
 
@@ -622,13 +621,10 @@ INT_PTR IndexDlg::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
             }
             return TRUE;
         case WM_ACTIVATEAPP:
-            // This program takes the front or another takes it from ours. Windows also tells it
-            // through the window-event hooks; Wine 8.0 under Xvfb delivers no other program's
-            // events, so this is how a switch to or from this program is heard there.
-            PostMessageW(dialog_, kForegroundChangedMessage, 0, 0);
-            return TRUE;
-        case kForegroundChangedMessage:
-            foreground_.CheckNow();
+            // Another program takes the front from ours (the foreground is already its window).
+            // Windows also tells it through the window-event hooks; Wine 8.0 under Xvfb delivers no
+            // other program's events, so this is how a switch away is heard there.
+            if (!wParam) foreground_.CheckNow();
             return TRUE;
         case WM_ERASEBKGND:
         case WM_ACTIVATE:

@@ -443,12 +443,17 @@ void MainWindow::SetAppRules(const AppRules& rules) {
                 std::to_wstring(rules.desktop));
 }
 
+bool MainWindow::FollowsForeground() const {
+    const AppRules& rules = follower_.Rules();
+    return !rules.apps.empty() || rules.desktop != kNoDesktopProfile;
+}
+
 void MainWindow::OnForegroundProgram(const ForegroundProgram& program) {
     if (follower_.InFront(program)) return;  // the same program stayed in front: nothing to do
     const int64_t now = clock_();
     const std::optional<int64_t> due = follower_.OnForeground(program, now);
     view_.Trace(L"foreground " + (program.own ? std::wstring(L"(own window)") : FileNameOf(program.path)));
-    if (due) view_.WakeForAppProfile(*due - now);
+    if (due && FollowsForeground()) view_.WakeForAppProfile(*due - now);
 }
 
 void MainWindow::OnAppProfileTimer() {

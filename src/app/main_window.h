@@ -82,6 +82,8 @@ public:
     void LoadAppRules();
     void SetAppRules(const AppRules& rules);
     const AppRules& AppRulesInUse() const { return follower_.Rules(); }
+    // Whether the program in front matters: some rule could give a profile.
+    bool FollowsForeground() const;
     // The program in front now (each foreground event); times from the clock below.
     void OnForegroundProgram(const ForegroundProgram& program);
     // The time the view was asked to wake for (WakeForAppProfile) has come.
