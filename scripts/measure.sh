@@ -5,7 +5,10 @@
 # Win32 dialog program started the same way (alternating starts, medians, a 5 ms poll of the X
 # server); and the time from a click on the close button to the window off the screen and to the
 # process gone.
-#   scripts/measure.sh [IDLE_SECONDS] [STARTS]      (IDLE_SECONDS 0 skips the idle figures)
+# With application rules (apps.ini) the idle figure is taken again beside the one without, in the
+# same run.
+#   scripts/measure.sh [IDLE_SECONDS] [STARTS]      (IDLE_SECONDS 0 skips the idle figures, STARTS 0
+#                                                    the start-up and closing figures)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ROOT=$PWD
@@ -62,7 +65,11 @@ if (( IDLE > 0 )); then
   LABEL="no device, sim" idle Velmora_driver_sim.exe devices=none
   LABEL="linked mouse (receiver), sim" idle Velmora_driver_sim.exe devices=receiver linked=1
   LABEL="mouse on the cable, sim" idle Velmora_driver_sim.exe devices=cable
+  printf '[Apps]\r\nnotepad.exe=2\r\ngame.exe=3\r\n[Setting]\r\ndesktop=1\r\n' > apps.ini
+  LABEL="mouse on the cable, sim, with application rules" idle Velmora_driver_sim.exe devices=cable
+  rm -f apps.ini
 fi
+(( STARTS > 0 )) || exit 0
 
 # Start-up: shown, first complete paint, resident memory; the two programs take turns.
 printf '[Sim]\ndevices=cable\n' > sim-mouse.ini

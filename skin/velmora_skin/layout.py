@@ -122,3 +122,10 @@ SYS_HELP1 = (247, 97, 16, 16)          # not fixed by the page: placed on the li
 SYS_PICTURE2 = (263, 133, 476, 205)
 SYS_PICTURE1 = (263, 52, 476, 205)     # not fixed by the page
 SYS_STRIPS = [(28, 333, 233, 349), (28, 406, 240, 422), (28, 476, 240, 494)]  # repainted on apply
+
+# The application rules dialog and its controls (src/app/app_rules_dlg_win32.cpp).
+APP_RULES = (560, 420)
+APP_RULES_LIST = (20, 70, 250, 180)
+APP_PROGRAMS_LIST = (290, 70, 250, 140)
+APP_NAME_BOX = (290, 234, 162, 22)
+APP_CLOSE = (526, 12, 21, 21)

@@ -57,3 +57,43 @@ def factory_button(path):
     state = int(path[-5])
     return widgets.face((63, 18), "accent" if state else "dark", radius=4,
                         bg_image=crop(FACTORY_BG[0], L.FACTORY_BUTTONS[0]))
+
+
+APP_RULES_BG = (r"UI1\zh\apprulesbg.bmp", r"UI1\en\apprulesbg.bmp")
+
+
+@paints(*APP_RULES_BG)
+def app_rules(path):
+    lang = lang_of(path)
+    w, h = L.APP_RULES
+    img = panels.popup_base((w, h))
+    look.text(img, (20, 24), tr("apps_title", lang), 17, look.TEXT, anchor="lm", bold=True)
+    panels.divider(img, 1, w - 1, 44)
+    panels.section(img, (20, 58), tr("apps_rules", lang))
+    panels.section(img, (290, 58), tr("apps_windows", lang))
+    look.text(img, (290, 222), tr("apps_typed", lang), 12, look.TEXT_DIM, anchor="lm")
+    for rect in (L.APP_RULES_LIST, L.APP_PROGRAMS_LIST, L.APP_NAME_BOX):
+        panels.well(img, rect)
+    panels.divider(img, 1, w - 1, 290)
+    look.text(img, (20, 300), tr("apps_rule_profile", lang), 12, look.TEXT_DIM, anchor="lm")
+    look.text(img, (20, 352), tr("apps_desktop", lang), 12, look.TEXT_DIM, anchor="lm")
+    look.text(img, (20, 402), tr("apps_note", lang), 11, look.TEXT_DIM, anchor="lm")
+    return img
+
+
+@paints(r"UI1\apprules\bt0.bmp", r"UI1\apprules\bt1.bmp", r"UI1\apprules\sel.bmp")
+def app_rules_button(path):
+    # Normal (dark) and the chosen profile (soft accent), both under a white caption; hover (accent,
+    # dark caption).
+    tone = {"bt0.bmp": "dark", "bt1.bmp": "accent", "sel.bmp": "accent_soft"}[path.rsplit("\\", 1)[1]]
+    return widgets.face((80, 22), tone, radius=4, backdrop=(20, 22, 27))
+
+
+@paints(r"UI1\apprules\closebt0.bmp", r"UI1\apprules\closebt1.bmp")
+def app_rules_close(path):
+    state = int(path[-5])
+    img = Image.new("RGB", (21, 21), (20, 22, 27))
+    if state:
+        look.rounded(img, (0, 0, 21, 21), 5, fill=look.DANGER)
+    icons.cross(img, (2, 2, 19, 19), look.TEXT if state else look.TEXT_DIM, width=1.4, inset=0.28)
+    return img

@@ -36,6 +36,8 @@ constexpr UINT_PTR kFinishStartUpTimer = 1;
 // The controller's turns at the queued reports, while they keep coming.
 constexpr UINT_PTR kReportsTimer = 2;
 constexpr UINT kFinishStartUpFallbackMs = 1000;
+// The program in front has had its settling time: one shot, set again for each new program.
+constexpr UINT_PTR kAppProfileTimer = 2;
 
 // Caption styles of the main dialog's texts.
 constexpr int kStatusStyle = 2;
@@ -137,6 +139,7 @@ IndexDlg::~IndexDlg() {
 }
 
 void IndexDlg::LeaveWindowForExit() {
+    foreground_.Stop();
     RemoveTrayIcon();
     if (dialog_) SetWindowLongPtrW(dialog_, GWLP_USERDATA, 0);
     dialog_ = nullptr;
@@ -504,6 +507,25 @@ void IndexDlg::ShowTrayMenu() {
     PostMessageW(dialog_, WM_NULL, 0, 0);
 }
 
+// ---- Following the program in front
+
+void IndexDlg::WatchForeground() {
+    const bool watching = foreground_.Start(
+        [this](const ForegroundProgram& program) {
+            if (controller_) controller_->OnForegroundProgram(program);
+        },
+        [this] { return controller_ && controller_->FollowsForeground(); });
+    Trace(watching ? L"foreground watched" : L"foreground not watched");
+}
+
+void IndexDlg::WakeForAppProfile(int64_t delayMs) {
+    SetTimer(dialog_, kAppProfileTimer, static_cast<UINT>(std::max<int64_t>(delayMs, USER_TIMER_MINIMUM)), nullptr);
+}
+
+void IndexDlg::ShowAppRules() {
+    if (services_.showAppRules) services_.showAppRules();
+}
+
 // ---- Profile files
 
 namespace {
@@ -637,10 +659,19 @@ INT_PTR IndexDlg::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
             } else if (wParam == kReportsTimer) {
                 controller_->OnReportsWaiting();
             }
+            if (wParam == kAppProfileTimer) {
+                KillTimer(dialog_, kAppProfileTimer);
+                controller_->OnAppProfileTimer();
+            }
+            return TRUE;
+        case WM_ACTIVATEAPP:
+            // Another program takes the front from ours (the foreground is already its window).
+            // Windows also tells it through the window-event hooks; Wine 8.0 under Xvfb delivers no
+            // other program's events, so this is how a switch away is heard there.
+            if (!wParam) foreground_.CheckNow();
             return TRUE;
         case WM_ERASEBKGND:
         case WM_ACTIVATE:
-        case WM_ACTIVATEAPP:
         case WM_MOUSEMOVE:
         case WM_LBUTTONUP:
             return TRUE;

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "app/main_window.h"
+#include "app/foreground_watch_win32.h"
 #include "app/main_window_view.h"
 #include "ui/ht_button_win32.h"
 #include "ui/lazy_skin_image_win32.h"
@@ -27,6 +28,8 @@ public:
         // Runs during the dialog's initialisation, before MainWindow::Start: the program makes
         // its pages (children of `dialog`) and registers them.
         std::function<void(HWND dialog)> onCreated;
+        // Opens the application rules dialog (made by the program, which owns it); may be empty.
+        std::function<void()> showAppRules = {};
     };
 
     explicit IndexDlg(Services services);
@@ -74,6 +77,9 @@ public:
     std::optional<std::wstring> AskExportFile(const std::wstring& suggestedName) override;
     std::optional<std::wstring> AskImportFile() override;
     void SetStartWithWindowsItem(const std::wstring& caption, bool checked) override;
+    void WatchForeground() override;
+    void WakeForAppProfile(int64_t delayMs) override;
+    void ShowAppRules() override;
     void Trace(const std::wstring& what) override;
     void WakeForReports() override;
     void StartReportTurns(int ms) override;
@@ -124,4 +130,5 @@ private:
     UINT taskbarCreated_ = 0;  // the shell's broadcast when it starts
     std::optional<main_window::Background> lastBackground_;  // for the diagnostic line only
     bool painted_ = false;  // the first paint starts the rest of start-up
+    ForegroundWatch foreground_;
 };

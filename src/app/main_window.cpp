@@ -1,11 +1,14 @@
 #include "app/main_window.h"
 
+#include <algorithm>
 #include <chrono>
 #include <utility>
 
 #include "app/navigation_table.h"
 #include "page_host/resource_ids.h"
 #include "device/command_set.h"
+#include "pages/macro/monotonic_clock.h"
+#include "store/app_rules.h"
 
 using main_window::Background;
 
@@ -14,11 +17,7 @@ constexpr PageId kAllPages[] = {PageId::Key, PageId::Pointer, PageId::Macro, Pag
 }  // namespace
 
 MainWindow::MainWindow(ProgramModel& model, MainWindowView& view)
-    : model_(model), view_(view), display_(view), nowMs_([] {
-          return static_cast<int64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(
-                                          std::chrono::steady_clock::now().time_since_epoch())
-                                          .count());
-      }) {}
+    : model_(model), view_(view), display_(view), clock_(&MonotonicMilliseconds) {}
 
 MainWindow::~MainWindow() { StopMonitor(); }
 
@@ -36,6 +35,7 @@ void MainWindow::Start() {
     model_.macros = MacroLibrary{};
     model_.store.LoadMacroLibrary();
     model_.store.LoadMacroNames();
+    LoadAppRules();
 
     view_.LoadImages(model_.config.language);
     view_.SetUpControls();
@@ -64,6 +64,7 @@ void MainWindow::FinishStartUp() {
     view_.AddTrayIcon();
     trayAdded_ = true;
     RefreshTray();
+    view_.WatchForeground();
 }
 
 void MainWindow::RunDiscovery() {
@@ -75,6 +76,7 @@ void MainWindow::RunDiscovery() {
     EnsureMonitorRunning();
     if (model_.link.State() == LinkState::Direct) ShowDeviceOnline();
     if (model_.link.State() == LinkState::ReceiverOffline) QueryLinkStatus(model_.link);
+    FollowReachability();
 }
 
 void MainWindow::EnsureMonitorRunning() {
@@ -98,6 +100,7 @@ void MainWindow::OnDeviceChange() {
         ShowDeviceOffline();
         model_.link.SetState(LinkState::None);
         RefreshTray();
+        FollowReachability();
         return;
     }
     if (model_.link.State() == LinkState::Direct) {
@@ -110,6 +113,7 @@ void MainWindow::OnDeviceChange() {
         EnsureMonitorRunning();
     }
     RefreshTray();
+    FollowReachability();
 }
 
 void MainWindow::QueueReport(const report::StatusReport& report, uint64_t channelGeneration) {
@@ -121,7 +125,7 @@ void MainWindow::OnReportsWaiting() {
     // the user's input: a burst of reports never keeps a click waiting. A wake-up between two
     // ticks leaves the reports to the next tick.
     constexpr int64_t kEarlyTickMs = 4;  // a timer may come this much early
-    const int64_t now = nowMs_();
+    const int64_t now = clock_();
     if (lastReportTurnMs_ && now - *lastReportTurnMs_ < kReportTurnGapMs - kEarlyTickMs) {
         SetReportTurnsTicking(true);
         return;
@@ -192,6 +196,7 @@ void MainWindow::EndReportTurn() {
     }
     display_.Release();
     RefreshTray();
+    FollowReachability();
 }
 
 void MainWindow::OnMouseDpiChanged() { RefreshTray(); }
@@ -359,6 +364,9 @@ bool MainWindow::OnCommand(int id) {
         case IDM_TRAY_IMPORT_PROFILE:
             ImportThroughDialog();
             return true;
+        case IDM_TRAY_APP_RULES:
+            view_.ShowAppRules();
+            return true;
         default:
             if (const std::optional<int> profile = TrayProfileChoice(id)) {
                 SwitchProfileAndWrite(*profile);
@@ -483,4 +491,65 @@ void MainWindow::ImportThroughDialog() {
     if (!file) return;
     const ProfileTransferOutcome outcome = ImportProfile(model_.config.currprofile, *file);
     if (!outcome.done) view_.ShowTrayNotice(view_.ProgramTitle(), outcome.error);
+}
+
+// ---- A profile per application
+
+void MainWindow::LoadAppRules() {
+    const AppRulesRead read = ReadAppRules(model_.store.ProgramFolder());
+    // Each line left out is named once in a run, however often the file is read.
+    for (const std::wstring& refusal : read.refused) {
+        if (std::find(namedRefusals_.begin(), namedRefusals_.end(), refusal) != namedRefusals_.end()) continue;
+        namedRefusals_.push_back(refusal);
+        view_.Trace(L"app rules: " + refusal);
+    }
+    SetAppRules(read.rules);
+}
+
+void MainWindow::SetAppRules(const AppRules& rules) {
+    follower_.SetRules(rules);
+    view_.Trace(L"app rules: " + std::to_wstring(rules.apps.size()) + L" programs, desktop " +
+                std::to_wstring(rules.desktop));
+}
+
+bool MainWindow::FollowsForeground() const {
+    const AppRules& rules = follower_.Rules();
+    return !rules.apps.empty() || rules.desktop != kNoDesktopProfile;
+}
+
+void MainWindow::OnForegroundProgram(const ForegroundProgram& program) {
+    if (follower_.InFront(program)) return;  // the same program stayed in front: nothing to do
+    const int64_t now = clock_();
+    const std::optional<int64_t> due = follower_.OnForeground(program, now);
+    view_.Trace(L"foreground " + (program.own ? std::wstring(L"(own window)") : FileNameOf(program.path)));
+    if (due && FollowsForeground()) view_.WakeForAppProfile(*due - now);
+}
+
+void MainWindow::OnAppProfileTimer() {
+    const std::optional<int64_t> dueAt = follower_.PendingUntil();
+    if (!dueAt) return;
+    const int64_t now = clock_();
+    if (now < *dueAt) {  // woken early: wait for the rest
+        view_.WakeForAppProfile(*dueAt - now);
+        return;
+    }
+    if (const std::optional<int> number = follower_.Due(now, main_window::MouseReachable(model_.link.State())))
+        ApplyAppProfile(*number, *dueAt);
+}
+
+void MainWindow::FollowReachability() {
+    const bool reachable = main_window::MouseReachable(model_.link.State());
+    const bool cameBack = reachable && !mouseWasReachable_;
+    mouseWasReachable_ = reachable;
+    if (!cameBack || !startUpFinished_) return;
+    if (const std::optional<int> number = follower_.OnMouseBack()) ApplyAppProfile(*number, clock_());
+}
+
+void MainWindow::ApplyAppProfile(int number, int64_t dueAt) {
+    const int64_t started = clock_();
+    const ProfileWriteResult result = SwitchProfileAndWrite(number - 1);
+    // The switch's own time, and how late the wake-up came (the system's timer, a busy machine).
+    view_.Trace(L"app profile " + std::to_wstring(number) + L": " + std::to_wstring(result.sent.size()) +
+                L" settings sent in " + std::to_wstring(clock_() - started) + L" ms, woken " +
+                std::to_wstring(started - dueAt) + L" ms after the settling time");
 }

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/app_profile_follower.h"
 #include "page_host/main_window_page.h"
 #include "app/main_window_rules.h"
 #include "app/main_window_view.h"
@@ -75,8 +76,9 @@ public:
     static constexpr size_t kReportsPerTurn = 64;
     // One report, applied on the UI thread as a turn of its own.
     void ApplyReport(const report::StatusReport& report);
-    // Milliseconds of a steady clock, for the pace of the turns (tests give their own).
-    void SetClock(std::function<int64_t()> nowMs) { nowMs_ = std::move(nowMs); }
+    // Milliseconds of a steady clock, for the pace of the turns and the application profiles'
+    // settling time (tests give their own).
+    void SetClock(std::function<int64_t()> clock) { clock_ = std::move(clock); }
 
     // A page sent the mouse a setting the tray tip tells (the DPI table) or read its stage; the
     // link's record already holds it.
@@ -96,6 +98,18 @@ public:
     // current profile is loaded again and every page shows it.
     ProfileTransferOutcome ExportProfile(int index, const std::wstring& file) override;
     ProfileTransferOutcome ImportProfile(int index, const std::wstring& file) override;
+    // ---- A profile per application.
+    // Reads the rules of apps.ini (at start-up; the rules dialog hands over its changes).
+    void LoadAppRules();
+    void SetAppRules(const AppRules& rules);
+    const AppRules& AppRulesInUse() const { return follower_.Rules(); }
+    // Whether the program in front matters: some rule could give a profile.
+    bool FollowsForeground() const;
+    // The program in front now (each foreground event); times from the clock below.
+    void OnForegroundProgram(const ForegroundProgram& program);
+    // The time the view was asked to wake for (WakeForAppProfile) has come.
+    void OnAppProfileTimer();
+
     // The tray menu as it is to be shown now (the current profile checked).
     std::vector<TrayMenuItem> TrayMenu() const { return TrayMenuItems(model_.config.currprofile); }
 
@@ -137,6 +151,11 @@ private:
     void ImportThroughDialog();
     // The low-battery watch takes every reading, also while the notice is switched off.
     void WatchBattery();
+    // After every change of the link: a mouse that comes back takes the profile the program in
+    // front asks for.
+    void FollowReachability();
+    // The rules' profile (1..5) goes on the mouse; `dueAt` is when the settling time ended.
+    void ApplyAppProfile(int number, int64_t dueAt);
 
     ProgramModel& model_;
     MainWindowView& view_;
@@ -145,7 +164,6 @@ private:
     StatusDisplay display_;
     StartupTask* startupTask_ = nullptr;
     StatusReportQueue reports_;
-    std::function<int64_t()> nowMs_;
     std::optional<int64_t> lastReportTurnMs_;
     bool reportTurnsTicking_ = false;
     struct DpiState {
@@ -159,4 +177,8 @@ private:
     std::wstring trayTip_;              // what the tip says now
     tray_status::LowBatteryWatch batteryWatch_;
     std::optional<int> noticePercent_;  // a reading of this turn called for the notice
+    AppProfileFollower follower_;
+    std::function<int64_t()> clock_;
+    bool mouseWasReachable_ = false;
+    std::vector<std::wstring> namedRefusals_;  // apps.ini lines already named, once each
 };

@@ -1,6 +1,7 @@
 #pragma once
 // What the main window shows, in the terms of its dialog. The controller (MainWindow) decides;
 // the dialog draws and forwards.
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -50,6 +51,15 @@ public:
     virtual std::optional<std::wstring> AskImportFile() = 0;
     // The tray menu's "Start with Windows" item: its caption and check mark.
     virtual void SetStartWithWindowsItem(const std::wstring& caption, bool checked) = 0;
+
+    // ---- Following the program in front, from the end of start-up on.
+    // Starts telling MainWindow::OnForegroundProgram of each foreground change, the program in
+    // front now first.
+    virtual void WatchForeground() = 0;
+    // MainWindow::OnAppProfileTimer is to be called in `delayMs` milliseconds (replaces the last).
+    virtual void WakeForAppProfile(int64_t delayMs) = 0;
+    // The application rules dialog.
+    virtual void ShowAppRules() = 0;
 
     // ---- The main window's own floating windows and actions.
     virtual void ShowProfilePicker() = 0;

@@ -10,6 +10,7 @@ std::vector<TrayMenuItem> TrayMenuItems(int currentProfile) {
     items.push_back({});
     items.push_back({IDM_TRAY_EXPORT_PROFILE, L"Export profile\u2026"});
     items.push_back({IDM_TRAY_IMPORT_PROFILE, L"Import profile\u2026"});
+    items.push_back({IDM_TRAY_APP_RULES, L"Application profiles\u2026"});
     items.push_back({});
     // Its caption (in the current language) and check mark come as the menu opens.
     items.push_back({IDM_START_WITH_WINDOWS, L"Start with Windows"});

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/app_rules_dlg_win32.h"
 #include "app/command_line.h"
 #include "app/crash_dump_win32.h"
 #include "app/frame_window_win32.h"
@@ -114,7 +115,10 @@ void VelmoraProgram::OnFrameCreated(HWND) {
 
     const SIZE screen{GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
     indexDlg_ = std::make_unique<IndexDlg>(IndexDlg::Services{
-        instance_, *fonts_, screen, [this](HWND dialog) { OnMainDialogCreated(dialog); }});
+        instance_, *fonts_, screen, [this](HWND dialog) { OnMainDialogCreated(dialog); },
+        [this] {
+            if (appRules_) appRules_->Show();
+        }});
     mainWindow_ = std::make_unique<MainWindow>(*model_, *indexDlg_);
     startupTask_ = std::make_unique<StartupTaskWin32>();
     mainWindow_->SetStartupTask(*startupTask_);
@@ -159,6 +163,10 @@ void VelmoraProgram::OnMainDialogCreated(HWND dialog) {
                              [this] { pointPage_->ApplyFactoryDefaults(); }, systemPage_->Logic(),
                              [&model] { model.store.SaveProfile(); }, model.link},
         *fonts_, [&model] { return model.config.language; });
+    appRules_ = std::make_unique<AppRulesDlg>(AppRulesDlg::Services{
+        dialog, *fonts_, folder_, [&model] { return model.config.language; },
+        [&model] { return model.config.currprofile + 1; },
+        [this](const AppRules& rules) { mainWindow_->SetAppRules(rules); }});
     // The controller opens it only while the mouse is reachable.
     mainWindow_->SetRestoreDefaults([this, dialog] {
         if (factoryReset_) factoryReset_->Run(dialog);
@@ -171,6 +179,7 @@ void VelmoraProgram::ShutDown() {
     macroPage_.reset();
     lightPage_.reset();
     factoryReset_.reset();
+    appRules_.reset();
     systemPage_.reset();  // waits for its apply workers, which use windowsSettings_
     windowsSettings_.reset();
     pointPage_.reset();

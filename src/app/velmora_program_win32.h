@@ -12,6 +12,7 @@
 
 #include "device/hid_transport.h"
 
+class AppRulesDlg;
 class ColorDlg;
 class FactoryResetDlg;
 class IndexDlg;
@@ -75,4 +76,5 @@ private:
     std::unique_ptr<WindowsMouseSettings> windowsSettings_;  // Windows' own pointer settings
     std::unique_ptr<SystemSettingsDlg> systemPage_;
     std::unique_ptr<FactoryResetDlg> factoryReset_;  // uses both pages above
+    std::unique_ptr<AppRulesDlg> appRules_;          // the tray menu's application rules
 };

@@ -20,6 +20,10 @@ std::wstring CutToCharacters(const std::wstring& text, size_t count);
 // without splitting a surrogate pair.
 std::wstring CutToUtf16Units(const std::wstring& text, size_t units);
 
+// Two names are the same when they differ at most in the case of ASCII letters (the rule of INI
+// sections and keys, and of the program names of the application rules).
+bool SameNameIgnoringCase(const std::wstring& a, const std::wstring& b);
+
 // The leading decimal number of a text, as the C runtime's text-to-integer conversion reads it:
 // blanks skipped, an optional sign, then digits ("12x" -> 12, "abc" -> 0, "-1" -> -1); a value
 // beyond the range of int is held at the nearest end of it.

@@ -24,6 +24,7 @@
 #define IDM_TRAY_PROFILE_1 40011
 #define IDM_TRAY_EXPORT_PROFILE 40021
 #define IDM_TRAY_IMPORT_PROFILE 40022
+#define IDM_TRAY_APP_RULES 40023
 
 // ---- Dialog templates
 #define IDD_INDEX 103              // main dialog, also the About box
@@ -217,3 +218,14 @@
 #define IDC_LANG_EN 1511
 #define IDC_FACTORY_CONFIRM 1510
 #define IDC_FACTORY_CANCEL 1511
+
+// Application rules dialog (173), opened from the tray menu.
+#define IDD_APP_RULES 173
+#define IDC_APP_RULES_LIST 1540         // the rules
+#define IDC_APP_PROGRAMS_LIST 1541      // programs with a window now
+#define IDC_APP_NAME 1542               // a typed file name
+#define IDC_APP_ADD 1543
+#define IDC_APP_REMOVE 1544
+#define IDC_APP_CLOSE 1545
+#define IDC_APP_RULE_PROFILE_1 1546     // ..1550: the selected rule's profile 1..5
+#define IDC_APP_DESKTOP_0 1551          // ..1556: the desktop's choice, 0 (leave) and 1..5

@@ -16,14 +16,6 @@ std::wstring Trim(const std::wstring& text) {
     return text.substr(first, last - first);
 }
 
-wchar_t FoldAscii(wchar_t c) { return (c >= L'A' && c <= L'Z') ? static_cast<wchar_t>(c + 32) : c; }
-
-bool SameName(const std::wstring& a, const std::wstring& b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (FoldAscii(a[i]) != FoldAscii(b[i])) return false;
-    return true;
-}
 
 // "[name]" (blanks allowed around and inside the brackets) gives true and the trimmed name.
 bool SectionHeader(const std::wstring& line, std::wstring& name) {
@@ -125,13 +117,13 @@ void IniFile::Parse(const std::wstring& text) {
 
 size_t IniFile::FindSection(const std::wstring& section) const {
     for (size_t i = 0; i < lines_.size(); ++i)
-        if (lines_[i].kind == LineKind::Section && SameName(lines_[i].name, section)) return i + 1;
+        if (lines_[i].kind == LineKind::Section && SameNameIgnoringCase(lines_[i].name, section)) return i + 1;
     return npos;
 }
 
 size_t IniFile::FindKey(size_t body, const std::wstring& key) const {
     for (size_t i = body; i < lines_.size() && lines_[i].kind != LineKind::Section; ++i)
-        if (lines_[i].kind == LineKind::Key && SameName(lines_[i].name, key)) return i;
+        if (lines_[i].kind == LineKind::Key && SameNameIgnoringCase(lines_[i].name, key)) return i;
     return npos;
 }
 
@@ -189,6 +181,39 @@ void IniFile::SetString(const std::wstring& section, const std::wstring& key, co
         if (!Trim(lines_[i].text).empty()) insertAt = i + 1;
     if (insertAt > 0 && lines_[insertAt - 1].end.empty()) lines_[insertAt - 1].end = end;
     lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(insertAt), MakeLine(key + L"=" + text, end));
+}
+
+std::vector<IniFile::Entry> IniFile::Entries() const {
+    std::vector<Entry> entries;
+    std::wstring section;
+    size_t sectionLine = 0;
+    for (size_t i = 0; i < lines_.size(); ++i) {
+        const Line& line = lines_[i];
+        if (line.kind == LineKind::Section) {
+            section = line.name;
+            sectionLine = i + 1;
+            continue;
+        }
+        if (Trim(line.text).empty() || IsComment(line.text)) continue;
+        Entry entry{i + 1, section, sectionLine, Trim(line.text), line.kind == LineKind::Key, {}, {}};
+        if (entry.isKey) {
+            entry.key = line.name;
+            entry.value = StoredValue(line.text.substr(line.text.find(L'=') + 1));
+        }
+        entries.push_back(std::move(entry));
+    }
+    return entries;
+}
+
+bool IniFile::RemoveKey(const std::wstring& section, const std::wstring& key) {
+    bool removed = false;
+    for (size_t body = FindSection(section); body != npos;) {
+        const size_t line = FindKey(body, key);
+        if (line == npos) break;
+        lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(line));
+        removed = changed_ = true;
+    }
+    return removed;
 }
 
 void IniFile::SetInt(const std::wstring& section, const std::wstring& key, int value) {

@@ -26,6 +26,22 @@ public:
     int GetInt(const std::wstring& section, const std::wstring& key) const;
     bool HasKey(const std::wstring& section, const std::wstring& key) const;
 
+    // Every line that is neither blank nor a comment and no section header, in file order, with
+    // the section it stands in (empty before the first header): what a reader that checks each
+    // line of a file needs.
+    struct Entry {
+        size_t lineNumber = 0;  // from 1
+        std::wstring section;   // as the file spells it
+        size_t sectionLine = 0; // the line of its header (0 before the first)
+        std::wstring text;      // the line, trimmed
+        bool isKey = false;     // "key=value"
+        std::wstring key;       // trimmed
+        std::wstring value;     // as GetString reads it, not cut
+    };
+    std::vector<Entry> Entries() const;
+    // Removes every line of `key` in `section` (its first section of that name); true when one went.
+    bool RemoveKey(const std::wstring& section, const std::wstring& key);
+
     // Replaces the value in place, or appends the key to the end of its section, or appends the
     // section to the end of the file. A value ends at a NUL character; line breaks in it would
     // start new lines in the file and are turned into spaces; a value with blanks at an end or in

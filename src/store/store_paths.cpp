@@ -21,6 +21,7 @@ std::wstring InProfileFolder(const std::wstring& programFolder, int language, co
 }  // namespace
 
 std::wstring ConfigPath(const std::wstring& programFolder) { return JoinPath(programFolder, L"config.ini"); }
+std::wstring AppRulesPath(const std::wstring& programFolder) { return JoinPath(programFolder, L"apps.ini"); }
 
 std::wstring LanguageFilePath(const std::wstring& programFolder, int language) {
     switch (language) {

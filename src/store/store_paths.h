@@ -4,6 +4,8 @@
 #include <string>
 
 std::wstring ConfigPath(const std::wstring& programFolder);
+// The rules that give a profile to the program in front ("apps.ini", beside "config.ini").
+std::wstring AppRulesPath(const std::wstring& programFolder);
 std::wstring LanguageFilePath(const std::wstring& programFolder, int language);
 // Profile file number currprofile + 1 of the language's folder ("Profile_zh/Profile3.ini").
 std::wstring ProfilePath(const std::wstring& programFolder, int language, int currprofile);

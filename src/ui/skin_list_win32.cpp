@@ -33,6 +33,19 @@ bool DrawSkinListRow(const DRAWITEMSTRUCT& item, HFONT font, int textLeft, bool 
     HGDIOBJ oldFont = font ? SelectObject(item.hDC, font) : nullptr;
     SetBkMode(item.hDC, TRANSPARENT);
     SetTextColor(item.hDC, selected ? kSelectedText : kText);
+    const size_t tab = text.find(L'\t');
+    if (tab != std::wstring::npos) {
+        // A second column, at the right end of the row.
+        const std::wstring right = text.substr(tab + 1);
+        text.resize(tab);
+        RECT rightRect = item.rcItem;
+        rightRect.right -= textLeft;
+        DrawTextW(item.hDC, right.c_str(), static_cast<int>(right.size()), &rightRect,
+                  DT_RIGHT | DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+        SIZE rightSize{};
+        GetTextExtentPoint32W(item.hDC, right.c_str(), static_cast<int>(right.size()), &rightSize);
+        textRect.right = rightRect.right - rightSize.cx - textLeft;
+    }
     DrawTextW(item.hDC, text.c_str(), static_cast<int>(text.size()), &textRect,
               DT_LEFT | DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | DT_NOPREFIX);
     if (oldFont) SelectObject(item.hDC, oldFont);

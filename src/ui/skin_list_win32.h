@@ -17,6 +17,7 @@ constexpr COLORREF kFace = RGB(109, 109, 109);
 // height is a constant of the skin, so it is set here instead.
 void SetUpSkinList(HWND list, HFONT font, const Placement& place);
 
-// Draws one row: its face and, with `withText`, its text from `textLeft` pixels in. Answers
+// Draws one row: its face and, with `withText`, its text from `textLeft` pixels in; a text after a
+// tab is a second column, drawn at the row's right end. Answers
 // whether the row is drawn selected; an empty list asks only for its focus and stays grey.
 bool DrawSkinListRow(const DRAWITEMSTRUCT& item, HFONT font, int textLeft, bool withText = true);

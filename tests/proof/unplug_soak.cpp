@@ -71,6 +71,9 @@ public:
     std::optional<std::wstring> AskExportFile(const std::wstring&) override { return std::nullopt; }
     std::optional<std::wstring> AskImportFile() override { return std::nullopt; }
     void SetStartWithWindowsItem(const std::wstring&, bool) override {}
+    void WatchForeground() override {}
+    void WakeForAppProfile(int64_t) override {}
+    void ShowAppRules() override {}
     void Trace(const std::wstring&) override {}
 
     void WakeForReports() override {

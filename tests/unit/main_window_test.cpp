@@ -68,7 +68,11 @@ public:
     void SetStartWithWindowsItem(const std::wstring& caption, bool checked) override {
         Note("start item " + WideToUtf8(caption) + (checked ? " checked" : " unchecked"));
     }
-    void Trace(const std::wstring&) override {}
+    void WatchForeground() override { Note("watch foreground"); }
+    void WakeForAppProfile(int64_t delayMs) override { Note("wake in " + std::to_string(delayMs)); }
+    void ShowAppRules() override { Note("app rules shown"); }
+    void Trace(const std::wstring& what) override { traces.push_back(WideToUtf8(what)); }
+    std::vector<std::string> traces;
     // Called on the monitor thread; the test reads it on its own.
     void WakeForReports() override { ++wakes; }
     void StartReportTurns(int ms) override { turnTimer.push_back("every " + std::to_string(ms)); }
@@ -284,7 +288,7 @@ TEST_F(MainWindowTest, StartUpRunsItsStepsInOrder) {
                         "macro: shown", "light: create", "light: shown", "system: create", "system: shown",
                         "key: created", "pointer: created", "macro: created", "light: created",
                         "system: created", "key: hidden", "pointer: hidden", "macro: hidden", "light: hidden",
-                        "system: hidden", "tray", "tip Velmora_driver · Wired · Profile1"}));
+                        "system: hidden", "tray", "tip Velmora_driver · Wired · Profile1", "watch foreground"}));
 }
 
 TEST_F(MainWindowTest, ANavigationBeforeTheFirstPaintFinishesStartUpFirst) {
@@ -612,7 +616,7 @@ TEST_F(MainWindowTest, TheTrayMenuOffersTheFourProfilesAndAChoiceSwitchesAndWrit
     for (const TrayMenuItem& item : window.TrayMenu())
         texts.push_back(item.command == 0 ? "-" : WideToUtf8(item.text) + (item.checked ? " *" : ""));
     EXPECT_EQ(texts, (std::vector<std::string>{"Profile1 *", "Profile2", "Profile3", "Profile4", "-", "Export profile…",
-                                               "Import profile…", "-", "Start with Windows", "-", "Exit"}));
+                                               "Import profile…", "Application profiles…", "-", "Start with Windows", "-", "Exit"}));
     EXPECT_TRUE(window.OnCommand(IDM_TRAY_PROFILE_1 + 1));
     EXPECT_EQ(model.config.currprofile, 1);
     EXPECT_TRUE(Has("key: reload"));
@@ -687,6 +691,99 @@ TEST_F(MainWindowTest, APressDragsInTheTitleStripOpensTheSiteOnTheLinkAndClosesP
     window.OnPressed(600, 50, 600, 50);
     EXPECT_EQ(log.back(), "web site");
     EXPECT_FALSE(Has("drag"));
+}
+
+// ---- A profile per application
+
+class AppProfileTest : public MainWindowTest {
+protected:
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        folder.Write("apps.ini", "[Apps]\ngame.exe=2\nother.exe=2\nbad.exe=9\n[Setting]\ndesktop=1\n");
+        window.SetClock([this] { return now; });
+    }
+    // `program` comes to the front and stays there past the settling time; the wake-up the view
+    // was asked for comes.
+    void Front(const ForegroundProgram& program) {
+        window.OnForegroundProgram(program);
+        now += AppProfileFollower::kSettleMs;
+        window.OnAppProfileTimer();
+    }
+    int64_t now = 10000;
+};
+
+TEST_F(AppProfileTest, RulesAreReadAtStartAndABadLineIsNamedOnceARun) {
+    StartWith(LinkState::Direct);
+    EXPECT_EQ(window.AppRulesInUse().apps.size(), 2u);
+    EXPECT_EQ(window.AppRulesInUse().desktop, 1);
+    const auto named = [this] {
+        return std::count(view.traces.begin(), view.traces.end(),
+                          "app rules: apps.ini line 4: bad.exe=9: the profile is a number 1 to 5");
+    };
+    EXPECT_EQ(named(), 1);
+    window.LoadAppRules();
+    EXPECT_EQ(named(), 1);
+}
+
+TEST_F(AppProfileTest, TheProgramInFrontGetsItsProfileAndOneWithTheSameProfileSendsNothing) {
+    StartWith(LinkState::Direct);
+    window.OnForegroundProgram({L"C:\\Games\\Game.EXE"});
+    EXPECT_TRUE(Has("wake in 500"));
+    now += 499;
+    window.OnAppProfileTimer();  // woken early: nothing yet, the rest is waited for
+    EXPECT_TRUE(Has("wake in 1"));
+    EXPECT_EQ(model.config.currprofile, 0);
+    now += 1;
+    window.OnAppProfileTimer();
+    EXPECT_EQ(model.config.currprofile, 1);
+    EXPECT_EQ(model.link.Record().KeyResponse(), 7);  // profile 2 is on the mouse
+    EXPECT_FALSE(sim.Reports().empty());
+
+    // Another program with the same profile: switched to it, nothing to send.
+    sim.ClearReports();
+    Front({L"C:\\Games\\other.exe"});
+    EXPECT_EQ(model.config.currprofile, 1);
+    EXPECT_TRUE(sim.Reports().empty());
+    EXPECT_NE(std::find(view.traces.begin(), view.traces.end(),
+                        "app profile 2: 0 settings sent in 0 ms, woken 0 ms after the settling time"),
+              view.traces.end());
+
+    // The desktop: every other program takes profile 1 back.
+    Front({L"C:\\windows\\explorer.exe"});
+    EXPECT_EQ(model.config.currprofile, 0);
+    EXPECT_FALSE(sim.Reports().empty());
+}
+
+TEST_F(AppProfileTest, OurOwnWindowNeverSwitchesAndNothingHappensWhileTheMouseIsAway) {
+    StartWith(LinkState::Direct);
+    Front({L"C:\\Velmora\\Velmora_driver.exe", true});
+    EXPECT_EQ(model.config.currprofile, 0);
+    EXPECT_FALSE(Has("wake in 500"));
+
+    sim.PlugMouse(false);
+    window.OnDeviceChange();
+    sim.ClearReports();
+    Front({L"C:\\Games\\game.exe"});
+    EXPECT_EQ(model.config.currprofile, 0);  // the mouse cannot be reached: no switch
+    EXPECT_TRUE(sim.Reports().empty());
+
+    // It comes back: the program in front (the game) decides.
+    sim.PlugMouse(true);
+    window.OnDeviceChange();
+    EXPECT_EQ(model.config.currprofile, 1);
+    EXPECT_EQ(model.link.Record().KeyResponse(), 7);
+}
+
+TEST_F(AppProfileTest, TheRulesDialogsChangesCountForTheNextProgramInFront) {
+    StartWith(LinkState::Direct);
+    EXPECT_TRUE(window.OnCommand(IDM_TRAY_APP_RULES));
+    EXPECT_TRUE(Has("app rules shown"));
+    window.SetAppRules(AppRules{{{L"notepad.exe", 2}}, kNoDesktopProfile});
+    Front({L"C:\\windows\\explorer.exe"});
+    EXPECT_EQ(model.config.currprofile, 0);  // no desktop profile now: the mouse is left alone
+    EXPECT_TRUE(sim.Reports().empty());
+    Front({L"C:\\windows\\system32\\NOTEPAD.EXE"});
+    EXPECT_EQ(model.config.currprofile, 1);
 }
 
 TEST(MainWindowTeardown, StopsItsMonitorWithPagesAttached) {

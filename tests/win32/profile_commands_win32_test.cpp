@@ -77,7 +77,7 @@ TEST_F(ProfileCommandsTest, TheTrayMenuListsTheProfilesAboveExitAndAChoiceSwitch
     ASSERT_EQ(g_menuSeen.size(), 11u);
     g_menuSeen[8] = "start";
     EXPECT_EQ(g_menuSeen, (std::vector<std::string>{"Profile1 *", "Profile2", "Profile3", "Profile4", "-",
-                                                    "Export profile…", "Import profile…", "-", "start", "-", "Exit"}));
+                                                    "Export profile…", "Import profile…", "Application profiles…", "-", "start", "-", "Exit"}));
 
     SendMessageW(dialog, WM_COMMAND, IDM_TRAY_PROFILE_1 + 1, 0);
     EXPECT_EQ(model.config.currprofile, 1);
