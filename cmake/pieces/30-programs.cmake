@@ -21,7 +21,7 @@ if(WIN32)
 
   set(VELMORA_RC ${CMAKE_SOURCE_DIR}/src/app/resources/velmora.rc)
   set_source_files_properties(${VELMORA_RC} PROPERTIES
-    OBJECT_DEPENDS "${VELMORA_ICON_FILES};${CMAKE_SOURCE_DIR}/src/app/resources/velmora.manifest;${CMAKE_SOURCE_DIR}/src/app/resource_ids.h")
+    OBJECT_DEPENDS "${VELMORA_ICON_FILES};${CMAKE_SOURCE_DIR}/src/app/resources/velmora.manifest;${CMAKE_SOURCE_DIR}/src/page_host/resource_ids.h")
 
   function(velmora_program name transport_source)
     add_executable(${name} WIN32

@@ -1,6 +1,6 @@
 #include "app/frame_window_win32.h"
 
-#include "app/resource_ids.h"
+#include "page_host/resource_ids.h"
 
 namespace {
 

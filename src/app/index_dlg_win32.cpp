@@ -7,7 +7,7 @@
 #include "app/second_copy_win32.h"
 #include "app/forwarded_command.h"
 #include "app/pickers_win32.h"
-#include "app/resource_ids.h"
+#include "page_host/resource_ids.h"
 #include "ui/file_dialogs_win32.h"
 #include "ui/place_window_win32.h"
 #include "ui/shell_calls_win32.h"

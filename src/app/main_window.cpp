@@ -3,7 +3,7 @@
 #include <chrono>
 
 #include "app/navigation_table.h"
-#include "app/resource_ids.h"
+#include "page_host/resource_ids.h"
 #include "device/command_set.h"
 
 using main_window::Background;

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/main_window_page.h"
+#include "page_host/main_window_page.h"
 #include "app/main_window_rules.h"
 #include "app/main_window_view.h"
 #include "app/program_model.h"

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "app/main_window_page.h"
+#include "page_host/main_window_page.h"
 
 class MainWindowView {
 public:

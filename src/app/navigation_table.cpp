@@ -1,6 +1,6 @@
 #include "app/navigation_table.h"
 
-#include "app/resource_ids.h"
+#include "page_host/resource_ids.h"
 
 namespace {
 

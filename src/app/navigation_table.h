@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "app/main_window_page.h"
+#include "page_host/main_window_page.h"
 
 struct NavigationRow {
     int command;                       // IDC_INDEX_NAV_*

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "app/main_window_rules.h"
-#include "app/resource_ids.h"
+#include "page_host/resource_ids.h"
 #include "ui/ht_button_win32.h"
 #include "ui/place_window_win32.h"
 #include "ui/skin_background_win32.h"

@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "app/forwarded_command.h"
-#include "app/resource_ids.h"
+#include "page_host/resource_ids.h"
 #include "model/text_codec.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "app/tray_menu.h"
 
 #include "app/main_window_rules.h"
-#include "app/resource_ids.h"
+#include "page_host/resource_ids.h"
 
 std::vector<TrayMenuItem> TrayMenuItems(int currentProfile) {
     std::vector<TrayMenuItem> items;

@@ -136,7 +136,8 @@ void VelmoraProgram::OnMainDialogCreated(HWND dialog) {
     mainWindow_->RegisterPage(PageId::System, *systemPage_);
 
     factoryReset_ = std::make_unique<FactoryResetDlg>(
-        RestoreDefaultsParts{model.store, [this] { pointPage_->ApplyFactoryDefaults(); }, systemPage_->Logic(),
+        RestoreDefaultsParts{model.profile, model.words, [this] { keyPage_->Logic().ShowProfileKeys(); },
+                             [this] { pointPage_->ApplyFactoryDefaults(); }, systemPage_->Logic(),
                              [&model] { model.store.SaveProfile(); }, model.link},
         *fonts_, [&model] { return model.config.language; });
     // The controller opens it only while the mouse is reachable.

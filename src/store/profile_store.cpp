@@ -106,15 +106,11 @@ bool WriteNewProfileFile(const std::wstring& path, const ProfileSettings& p) {
     return ini.Save();
 }
 
-void RestoreKeyDefaults(ProfileSettings& profile, const LanguageTables& words, bool withKeyResponse,
-                        KeyPageListener* listener) {
+void RestoreKeyDefaults(ProfileSettings& profile, const LanguageTables& words, bool withKeyResponse) {
     for (int k = 0; k < kButtonCount; ++k) {
         profile.KeyText[k] = words.Word(LanguageSection::MouseDefault, k + 1);
         profile.FuncType[k] = 0;  // mouse function
         profile.FuncIndex[k] = k;
     }
     if (withKeyResponse) profile.keyreply = kDefaultKeyResponse;
-    if (!listener) return;
-    listener->RefreshKeyLabels();
-    if (withKeyResponse) listener->ShowKeyResponse(profile.keyreply);
 }

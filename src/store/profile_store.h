@@ -21,20 +21,9 @@ bool SaveProfileSettings(const std::wstring& programFolder, int language, int cu
 // was at `path` is replaced whole, atomically). True when the file holds them.
 bool WriteNewProfileFile(const std::wstring& path, const ProfileSettings& profile);
 
-// The key page follows changes the store makes to the button assignments through this.
-class KeyPageListener {
-public:
-    virtual ~KeyPageListener() = default;
-    // The seven button labels changed: show them again.
-    virtual void RefreshKeyLabels() = 0;
-    // The key response value changed: show it.
-    virtual void ShowKeyResponse(int keyreply) = 0;
-};
-
 // Every button back to its factory mouse function (button k: mouse function k, labelled with word
-// k + 1 of "MouseDefault"), and with `withKeyResponse` the key response back to 8. Neither sends nor
-// saves; tells the listener (when there is one) what to show.
-void RestoreKeyDefaults(ProfileSettings& profile, const LanguageTables& words, bool withKeyResponse,
-                        KeyPageListener* listener);
+// k + 1 of "MouseDefault"), and with `withKeyResponse` the key response back to 8. A change of the
+// profile only: it neither sends, saves nor shows; whoever restores tells the key page.
+void RestoreKeyDefaults(ProfileSettings& profile, const LanguageTables& words, bool withKeyResponse);
 
 constexpr int kDefaultKeyResponse = 8;

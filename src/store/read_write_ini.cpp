@@ -22,7 +22,7 @@ void CReadWrite_ini::LoadProfile() { profile_ = LoadProfileSettings(folder_, con
 void CReadWrite_ini::SaveProfile() { SaveProfileSettings(folder_, config_.language, config_.currprofile, profile_); }
 
 void CReadWrite_ini::RestoreKeyDefaults(bool withKeyResponse) {
-    ::RestoreKeyDefaults(profile_, words_, withKeyResponse, keyPage_);
+    ::RestoreKeyDefaults(profile_, words_, withKeyResponse);
 }
 
 void CReadWrite_ini::LoadMacroLibrary() { ::LoadMacroLibrary(folder_, config_.language, macros_); }

@@ -28,8 +28,7 @@ public:
     // ProfileSettings from / to the profile file of the current language and currprofile.
     void LoadProfile();
     void SaveProfile();
-    // Factory button functions (and key response 8 when asked); tells the key page. Neither sends
-    // nor saves.
+    // Factory button functions (and key response 8 when asked). Neither sends, saves nor shows.
     void RestoreKeyDefaults(bool withKeyResponse);
     // The macro library of the current language. LoadMacroLibrary appends: the caller empties the
     // library first; LoadMacroNames follows it.
@@ -38,8 +37,6 @@ public:
     void LoadMacroNames();
     void SaveMacroNames();
 
-    // The key page registers itself here once it exists; null detaches it.
-    void SetKeyPageListener(KeyPageListener* listener) { keyPage_ = listener; }
     const std::wstring& ProgramFolder() const { return folder_; }
 
 private:
@@ -48,5 +45,4 @@ private:
     LanguageTables& words_;
     ProfileSettings& profile_;
     MacroLibrary& macros_;
-    KeyPageListener* keyPage_ = nullptr;
 };

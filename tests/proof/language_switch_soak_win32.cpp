@@ -17,7 +17,7 @@
 #include <memory>
 #include <thread>
 
-#include "app/resource_ids.h"
+#include "page_host/resource_ids.h"
 #include "app/velmora_program_win32.h"
 #include "device/simulated_mouse.h"
 #include "proof/process_figures.h"

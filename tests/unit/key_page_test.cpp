@@ -116,7 +116,7 @@ protected:
         config.language = kEnglish;
         config.currprofile = 0;
         SetKeyPageWords(words, kEnglish);
-        RestoreKeyDefaults(profile, words, true, nullptr);
+        RestoreKeyDefaults(profile, words, true);
         views.page = &page;
         Connect(LinkState::Direct);
         page.Build();

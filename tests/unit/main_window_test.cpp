@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app/main_window.h"
-#include "app/resource_ids.h"
+#include "page_host/resource_ids.h"
 #include "model/text_codec.h"
 #include "support/hex.h"
 #include "support/sim_fixture.h"

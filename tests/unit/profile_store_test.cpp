@@ -202,22 +202,12 @@ TEST_F(ProfileStoreTest, NoFolderIsCreated) {
     EXPECT_EQ(bare.List(), std::vector<std::string>{});
 }
 
-// Records what the store asks the key page to show.
-struct KeyPageSpy : KeyPageListener {
-    void RefreshKeyLabels() override { calls.push_back("labels"); }
-    void ShowKeyResponse(int value) override { calls.push_back("response " + std::to_string(value)); }
-    std::vector<std::string> calls;
-};
-
-TEST_F(ProfileStoreTest, RestoringKeyDefaultsResetsTheButtonsAndTellsTheKeyPage) {
+TEST_F(ProfileStoreTest, RestoringKeyDefaultsResetsTheButtonsAndWritesNothing) {
     for (int k = 1; k <= 7; ++k) words.SetWord(LanguageSection::MouseDefault, k, L"Default " + std::to_wstring(k));
-    KeyPageSpy spy;
-    store.SetKeyPageListener(&spy);
     for (bool withKeyResponse : {false, true}) {
         SCOPED_TRACE(withKeyResponse);
         profile = FullProfile();
         profile.keyreply = 3;
-        spy.calls.clear();
         const auto writes = StoreFilesWritten();
         store.RestoreKeyDefaults(withKeyResponse);
         for (int k = 0; k < kButtonCount; ++k) {
@@ -228,13 +218,8 @@ TEST_F(ProfileStoreTest, RestoringKeyDefaultsResetsTheButtonsAndTellsTheKeyPage)
         EXPECT_EQ(profile.MacroNo[0], FullProfile().MacroNo[0]);
         EXPECT_EQ(profile.DPIValue[0], 400);
         EXPECT_EQ(profile.keyreply, withKeyResponse ? 8 : 3);
-        const std::vector<std::string> expected =
-            withKeyResponse ? std::vector<std::string>{"labels", "response 8"} : std::vector<std::string>{"labels"};
-        EXPECT_EQ(spy.calls, expected);
         EXPECT_EQ(StoreFilesWritten(), writes);
     }
-    store.SetKeyPageListener(nullptr);
-    store.RestoreKeyDefaults(true);  // no key page yet: nothing to tell
 }
 
 }  // namespace

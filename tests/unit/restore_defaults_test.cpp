@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "model/text_codec.h"
 #include "pages/pointer/pointer_page.h"
 #include "pages/system/restore_defaults.h"
 #include "store/profile_store.h"
@@ -63,13 +64,6 @@ private:
     Steps& steps_;
 };
 
-struct KeyPageSteps : KeyPageListener {
-    explicit KeyPageSteps(Steps& steps) : steps_(steps) {}
-    void RefreshKeyLabels() override { steps_.push_back("key labels"); }
-    void ShowKeyResponse(int value) override { steps_.push_back("key response " + std::to_string(value)); }
-    Steps& steps_;
-};
-
 class RestoreDefaultsTest : public SimMouseTest, protected StoreRecords {
 protected:
     void SetUp() override {
@@ -101,7 +95,6 @@ protected:
         pointer.Build();
         pointer.OnShown();
         systemPage.Build();
-        store.SetKeyPageListener(&keyPage);
         Connect(LinkState::Direct);
     }
 
@@ -109,7 +102,12 @@ protected:
 
     void Confirm() {
         systemView.recording = true;
-        RestoreFactoryDefaults({store,
+        RestoreFactoryDefaults({profile, words,
+                                [this] {
+                                    // What the key page shows when told: the profile as it is then.
+                                    steps.push_back("key labels " + WideToUtf8(profile.KeyText[0]));
+                                    steps.push_back("key response " + std::to_string(profile.keyreply));
+                                },
                                 [this] {
                                     steps.push_back("pointer");
                                     pointer.ApplyFactoryDefaults();
@@ -124,7 +122,6 @@ protected:
 
     Steps steps;
     ProfileSettings before;
-    KeyPageSteps keyPage{steps};
     PointerBoxes pointerView;
     PointerPage pointer{pointerView, profile, link, [this] { steps.push_back("pointer page saved"); }};
     SystemSwitches systemView{steps};
@@ -134,7 +131,7 @@ protected:
 
 TEST_F(RestoreDefaultsTest, ConfirmRestoresInOrderSavesOnceAndSendsOnlyTheFactoryReset) {
     Confirm();
-    EXPECT_EQ(steps, (Steps{"key labels", "key response 8", "pointer", "lift-off and sensors", "save after 0 reports"}));
+    EXPECT_EQ(steps, (Steps{"key labels Button 1", "key response 8", "pointer", "lift-off and sensors", "save after 0 reports"}));
     EXPECT_EQ(Log(), std::vector<std::string>{"SET " + Padded("51 0B AA", 21)});
 
     const ProfileSettings stored = Stored();

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/resource_ids.h"
+#include "page_host/resource_ids.h"
 #include "pages/light/color_dlg_win32.h"
 #include "store/profile_store.h"
 #include "support/key_page_words.h"

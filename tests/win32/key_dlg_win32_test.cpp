@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/resource_ids.h"
+#include "page_host/resource_ids.h"
 #include "pages/keys/combo_dlg_win32.h"
 #include "pages/keys/fire_key_dlg_win32.h"
 #include "pages/keys/key_dlg_win32.h"
@@ -30,7 +30,7 @@ protected:
         SetCurrentDirectoryW(dir.Wide().c_str());  // no skin here: every button in its plain look
         config.language = kEnglish;
         SetKeyPageWords(words, kEnglish);
-        RestoreKeyDefaults(profile, words, true, nullptr);
+        RestoreKeyDefaults(profile, words, true);
         Connect(LinkState::Direct);
         dlg.Create();
         dlg.Show(true);

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "app/resource_ids.h"
+#include "page_host/resource_ids.h"
 #include "pages/keys/combo_dlg_win32.h"
 #include "pages/keys/fire_key_dlg_win32.h"
 #include "pages/keys/key_dlg_win32.h"

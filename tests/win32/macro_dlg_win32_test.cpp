@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/resource_ids.h"
+#include "page_host/resource_ids.h"
 #include "pages/macro/macro_dlg_win32.h"
 #include "store/macro_files.h"
 #include "support/macro_page_words.h"

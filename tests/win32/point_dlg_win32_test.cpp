@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/resource_ids.h"
+#include "page_host/resource_ids.h"
 #include "pages/pointer/point_dlg_win32.h"
 #include "store/profile_store.h"
 #include "support/bmp_builder.h"

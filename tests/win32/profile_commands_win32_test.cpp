@@ -11,7 +11,7 @@
 #include "app/index_dlg_win32.h"
 #include "app/main_window.h"
 #include "app/program_model.h"
-#include "app/resource_ids.h"
+#include "page_host/resource_ids.h"
 #include "app/second_copy_win32.h"
 #include "device/simulated_mouse.h"
 #include "model/text_codec.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/resource_ids.h"
+#include "page_host/resource_ids.h"
 #include "pages/system/factory_reset_dlg_win32.h"
 #include "pages/system/system_settings_dlg_win32.h"
 #include "pages/system/windows_mouse_settings_win32.h"
@@ -276,7 +276,8 @@ protected:
     int pointerRestores = 0;
     int language = kEnglish;
     const UiFontSet fonts;
-    FactoryResetDlg resetDlg{{store, [this] { ++pointerRestores; }, dlg.Logic(), [this] { SaveProfile(); }, link},
+    FactoryResetDlg resetDlg{{profile, words, nullptr, [this] { ++pointerRestores; }, dlg.Logic(), [this] { SaveProfile(); },
+                              link},
                              fonts, [this] { return language; }};
     std::function<void(HWND)> pendingAct;
     static inline FactoryResetDlgTest* current = nullptr;

@@ -1,6 +1,6 @@
 #include "pages/keys/combo_dlg_win32.h"
 
-#include "app/resource_ids.h"
+#include "page_host/resource_ids.h"
 #include "ui/skin_button_win32.h"
 #include "ui/skin_paths.h"
 #include "ui/ui_fonts_win32.h"

@@ -2,13 +2,10 @@
 
 #include <string>
 
-#include "app/resource_ids.h"
+#include "page_host/resource_ids.h"
 #include "pages/keys/combo_dlg_win32.h"
 #include "pages/keys/fire_key_dlg_win32.h"
 #include "pages/keys/key_panels_dlg_win32.h"
-#include "ui/owned_dialog_proc_win32.h"
-#include "ui/place_window_win32.h"
-#include "ui/skin_background_win32.h"
 #include "ui/skin_button_win32.h"
 #include "ui/skin_paths.h"
 #include "ui/ui_fonts_win32.h"
@@ -34,8 +31,6 @@ constexpr int kFunctionStyle = 3, kFunctionSelectedStyle = 4;
 constexpr int kNameStyle = 0, kNameSelectedStyle = 4;
 constexpr int kReplyStyle = 0;
 
-HINSTANCE Instance() { return GetModuleHandleW(nullptr); }
-
 }  // namespace
 
 KeyDlg::KeyDlg(Services services)
@@ -58,65 +53,53 @@ KeyDlg::~KeyDlg() {
     combo_.reset();
     fire_.reset();
     panels_.reset();
-    if (page_ && IsWindow(page_)) {
-        SetWindowLongPtrW(page_, DWLP_USER, 0);
-        DestroyWindow(page_);
-    }
+    frame_.Destroy();
 }
 
 void KeyDlg::Create() {
-    if (page_) return;
-    CreateDialogParamW(Instance(), MAKEINTRESOURCEW(IDD_KEY), services_.mainDialog,
-                       &OwnedDialogProc<KeyDlg, &KeyDlg::page_, &KeyDlg::Build, &KeyDlg::Handle>,
-                       reinterpret_cast<LPARAM>(this));
-    PlaceWindow(page_, kPagePlacement, false);
+    frame_.Create(IDD_KEY, services_.mainDialog, [this] { Build(); },
+                  [this](UINT message, WPARAM wParam, LPARAM lParam) { return Handle(message, wParam, lParam); });
 }
 
 void KeyDlg::Show(bool shown) {
-    if (!page_) Create();
-    if (!page_) return;
-    ShowPlaced(page_, shown, kPagePlacement);
+    Create();
+    frame_.Show(shown);
 }
 
 void KeyDlg::ApplyLanguage() {
-    if (!page_) return;  // the first build loads the language's images
-    background_.Forget();  // the next paint reads the new language's
+    if (!frame_.Window()) return;  // the first build loads the language's images
+    frame_.ForgetBackground();
     panels_->ApplyLanguage();
     fire_->ApplyLanguage();
     logic_->ApplyLanguage();
-    InvalidateRect(page_, nullptr, TRUE);
 }
 
 void KeyDlg::Build() {
     functionImages_ = images_.LoadPair(kFolder, L"keyfunc");
     nameImages_ = images_.LoadPair(kFolder, L"keybt");
     for (int k = 0; k < kButtonCount; ++k) {
-        MakeSkinButton(functionButtons_[k], page_, IDC_KEY_FUNC_FIRST + k, {functionImages_.normal, nullptr},
+        MakeSkinButton(functionButtons_[k], frame_.Window(), IDC_KEY_FUNC_FIRST + k, {functionImages_.normal, nullptr},
                        Placement{kFunctionLeft, kFunctionTop + kFunctionStep * k, kFunctionSize.cx, kFunctionSize.cy});
-        MakeSkinButton(nameButtons_[k], page_, IDC_KEY_NAME_FIRST + k, {nameImages_.normal, nullptr},
+        MakeSkinButton(nameButtons_[k], frame_.Window(), IDC_KEY_NAME_FIRST + k, {nameImages_.normal, nullptr},
                        Placement{kNamePlace[k].x, kNamePlace[k].y, kNameSize.cx, kNameSize.cy});
     }
-    MakeSkinButton(reset_, page_, IDC_KEY_RESET, images_.LoadPair(kFolder, L"refreshbt"), kResetPlace);
-    MakeSkinButton(replyDown_, page_, IDC_KEY_REPLY_DOWN, {images_.Load(skin::SkinPath(kFolder, L"keyreply1.bmp")), nullptr},
+    MakeSkinButton(reset_, frame_.Window(), IDC_KEY_RESET, images_.LoadPair(kFolder, L"refreshbt"), kResetPlace);
+    MakeSkinButton(replyDown_, frame_.Window(), IDC_KEY_REPLY_DOWN, {images_.Load(skin::SkinPath(kFolder, L"keyreply1.bmp")), nullptr},
                    kReplyDownPlace);
-    MakeSkinButton(replyValue_, page_, IDC_KEY_REPLY_VALUE,
+    MakeSkinButton(replyValue_, frame_.Window(), IDC_KEY_REPLY_VALUE,
                    {images_.Load(skin::SkinPath(kFolder, L"keyreply2.bmp")), nullptr}, kReplyValuePlace);
-    MakeSkinButton(replyUp_, page_, IDC_KEY_REPLY_UP, {images_.Load(skin::SkinPath(kFolder, L"keyreply3.bmp")), nullptr},
+    MakeSkinButton(replyUp_, frame_.Window(), IDC_KEY_REPLY_UP, {images_.Load(skin::SkinPath(kFolder, L"keyreply3.bmp")), nullptr},
                    kReplyUpPlace);
 
     KeyPanels& panels = logic_->Panels();
-    panels_->Build(page_, panels);
-    fire_->Build(page_, panels);
-    combo_->Build(page_, panels);
+    panels_->Build(frame_.Window(), panels);
+    fire_->Build(frame_.Window(), panels);
+    combo_->Build(frame_.Window(), panels);
     logic_->Build();
 }
 
 INT_PTR KeyDlg::Handle(UINT message, WPARAM wParam, LPARAM) {
     switch (message) {
-        case WM_PAINT:
-            return PaintSkinBackground(page_, background_.Get());
-        case WM_ERASEBKGND:
-            return TRUE;
         case WM_LBUTTONDOWN:
             logic_->OnPageClicked();
             return TRUE;

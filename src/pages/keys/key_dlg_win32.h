@@ -7,11 +7,11 @@
 #include <functional>
 #include <memory>
 
-#include "app/main_window_page.h"
+#include "page_host/main_window_page.h"
+#include "page_host/page_frame_win32.h"
 #include "pages/keys/key_page.h"
 #include "pages/macro/key_capture_hook_win32.h"
 #include "ui/ht_button_win32.h"
-#include "ui/lazy_skin_image_win32.h"
 #include "ui/skin_image_set_win32.h"
 #include "ui/skin_paths.h"
 #include "ui/ui_fonts_win32.h"
@@ -49,7 +49,7 @@ public:
     // Closes the key-function panel and every panel it opened; name buttons 1024, 1025 come back.
     void HideKeyPanels() { logic_->HideKeyPanels(); }
 
-    HWND Window() const { return page_; }
+    HWND Window() const { return frame_.Window(); }
     KeyPage& Logic() { return *logic_; }
     KeyPanelsDlg& Panels() { return *panels_; }
     FireKeyDlg& FirePanel() { return *fire_; }
@@ -67,9 +67,8 @@ private:
     void ShowCoveredNameButtons(bool shown) override;
 
     Services services_;
-    HWND page_ = nullptr;
+    PageFrame frame_{[this] { return skin::LanguageSkinPath(services_.config.language, L"keydlgbg.bmp"); }};
     SkinImageSet images_;
-    LazySkinImage background_{[this] { return skin::LanguageSkinPath(services_.config.language, L"keydlgbg.bmp"); }};
     SkinImagePair functionImages_, nameImages_;
     CHTButton functionButtons_[kButtonCount];
     CHTButton nameButtons_[kButtonCount];

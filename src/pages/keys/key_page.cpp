@@ -16,14 +16,10 @@ KeyPage::KeyPage(Views views, ProfileSettings& profile, const AppConfig& config,
       model_(profile, config, words, macros, link, store),
       panels_({views.panels, views.fire, views.combo, views.page}, model_, words, config, macros) {
     model_.SetLabelView([this](int key, const std::wstring&) { ShowKey(key); });
-    store_.SetKeyPageListener(this);
 }
 
-KeyPage::~KeyPage() { store_.SetKeyPageListener(nullptr); }
-
 void KeyPage::Build() {
-    RefreshKeyLabels();
-    ShowKeyResponse(profile_.keyreply);
+    ShowProfileKeys();
     panels_.ApplyLanguage();
 }
 
@@ -42,23 +38,27 @@ void KeyPage::RefreshKeyLabels() {
 
 void KeyPage::ShowKeyResponse(int keyreply) { view_.ShowKeyResponse(std::to_wstring(keyreply)); }
 
+void KeyPage::ShowProfileKeys() {
+    RefreshKeyLabels();
+    ShowKeyResponse(profile_.keyreply);
+}
+
 void KeyPage::OnResetAll() {
     if (Locked()) return;
     HideKeyPanels();             // the open panel would speak of the old function
-    store_.RestoreKeyDefaults(false);  // relabels through RefreshKeyLabels
+    store_.RestoreKeyDefaults(false);
+    RefreshKeyLabels();
     ResetKeys(link_);
     store_.SaveProfile();
 }
 
 void KeyPage::ReloadFromProfile() {
-    RefreshKeyLabels();
-    ShowKeyResponse(profile_.keyreply);
+    ShowProfileKeys();
     HideKeyPanels();
 }
 
 void KeyPage::ApplyLanguage() {
-    RefreshKeyLabels();
-    ShowKeyResponse(profile_.keyreply);
+    ShowProfileKeys();
     panels_.ApplyLanguage();
 }
 

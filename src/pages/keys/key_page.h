@@ -22,7 +22,7 @@ constexpr int kLockedProfile = 4;   // currprofile of the profile shown as "Stan
 constexpr int kNoKey = KeyFunctionModel::kNoKey;
 }  // namespace key_page
 
-class KeyPage : public KeyPageListener {
+class KeyPage {
 public:
     struct Views {
         KeyPageView& page;
@@ -31,10 +31,8 @@ public:
         ComboPanelView& combo;
     };
 
-    // Registers itself with the store, which tells it when the button defaults come back.
     KeyPage(Views views, ProfileSettings& profile, const AppConfig& config, const LanguageTables& words,
             const MacroLibrary& macros, DeviceLink& link, CReadWrite_ini& store);
-    ~KeyPage() override;
     KeyPage(const KeyPage&) = delete;
     KeyPage& operator=(const KeyPage&) = delete;
 
@@ -49,8 +47,11 @@ public:
     // key-function panel for it.
     void SelectKey(int key);
     // Every label and name from the profile and the words, nothing highlighted.
-    void RefreshKeyLabels() override;
-    void ShowKeyResponse(int keyreply) override;
+    void RefreshKeyLabels();
+    void ShowKeyResponse(int keyreply);
+    // The labels and the key response the profile holds now (after its button defaults came
+    // back); nothing highlighted, nothing sent.
+    void ShowProfileKeys();
     // Closes the key-function panel and every panel it opened (capture included).
     void HideKeyPanels() { panels_.HideAll(); }
 

@@ -2,10 +2,11 @@
 
 #include <string>
 
-#include "app/resource_ids.h"
+#include "page_host/resource_ids.h"
 #include "ui/gdi_scope_win32.h"
 #include "ui/place_window_win32.h"
 #include "ui/skin_button_win32.h"
+#include "ui/skin_list_win32.h"
 #include "ui/skin_paths.h"
 #include "ui/ui_fonts_win32.h"
 
@@ -25,12 +26,6 @@ constexpr int kCategoryFirstId = IDC_KEYFUNC_MOUSE;  // 1013..1019 in category o
 
 constexpr Placement kMacroListPlace{464, 229, 123, 199};
 constexpr Placement kMacroListBox{6, 5, 111, 200};
-constexpr int kMacroItemHeight = 20;
-constexpr int kMacroTextLeft = 10;
-constexpr COLORREF kMacroGrey = RGB(109, 109, 109);
-constexpr COLORREF kMacroSelectedText = RGB(12, 12, 12);
-constexpr COLORREF kMacroSelectedBack = RGB(255, 255, 255);
-constexpr COLORREF kMacroText = RGB(255, 255, 255);
 
 constexpr int kListRowHeight = 26;
 // Caption styles: white on the dark category faces, dark on the selected one and on list entries.
@@ -126,12 +121,8 @@ void KeyPanelsDlg::BuildMacroList(HWND page) {
                            [this](UINT m, WPARAM w, LPARAM l) { return OnMacroListMessage(m, w, l); }))
         return;
     macroList_.SetBackground(images_.Load(skin::SkinPath(L"macro_choice", L"macro_choicebg.bmp")));
-    listBrush_ = CreateSolidBrush(kMacroGrey);
-    HWND box = macroList_.Item(IDC_MACRO_CHOICE_LIST);
-    // The list asked for its item height before the dialog knew its owner.
-    SendMessageW(box, LB_SETITEMHEIGHT, 0, kMacroItemHeight);
-    if (fonts_.Text18) SendMessageW(box, WM_SETFONT, reinterpret_cast<WPARAM>(fonts_.Text18), FALSE);
-    PlaceWindow(box, kMacroListBox, false);
+    listBrush_ = CreateSolidBrush(skin_list::kFace);
+    SetUpSkinList(macroList_.Item(IDC_MACRO_CHOICE_LIST), fonts_.Text18, kMacroListBox);
 }
 
 void KeyPanelsDlg::ApplyLanguage() {
@@ -172,26 +163,10 @@ INT_PTR KeyPanelsDlg::OnMacroListMessage(UINT message, WPARAM wParam, LPARAM lPa
             return TRUE;
         case WM_CTLCOLORLISTBOX:
             return reinterpret_cast<INT_PTR>(listBrush_);
-        case WM_MEASUREITEM:
-            reinterpret_cast<MEASUREITEMSTRUCT*>(lParam)->itemHeight = kMacroItemHeight;
-            return TRUE;
         case WM_DRAWITEM: {
             const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
             if (item.CtlID != IDC_MACRO_CHOICE_LIST) return FALSE;
-            const bool selected = (item.itemState & ODS_SELECTED) != 0;
-            gdi::Owned<HBRUSH> fill(CreateSolidBrush(selected ? kMacroSelectedBack : kMacroGrey));
-            FillRect(item.hDC, &item.rcItem, fill.get());
-            if (item.itemID == static_cast<UINT>(-1)) return TRUE;  // an empty list draws its focus only
-            const LRESULT length = SendMessageW(item.hwndItem, LB_GETTEXTLEN, item.itemID, 0);
-            std::wstring text(length > 0 ? static_cast<size_t>(length) + 1 : 1, L'\0');
-            SendMessageW(item.hwndItem, LB_GETTEXT, item.itemID, reinterpret_cast<LPARAM>(&text[0]));
-            text.resize(length > 0 ? static_cast<size_t>(length) : 0);
-            RECT textRect = item.rcItem;
-            textRect.left += kMacroTextLeft;
-            SetBkMode(item.hDC, TRANSPARENT);
-            SetTextColor(item.hDC, selected ? kMacroSelectedText : kMacroText);
-            DrawTextW(item.hDC, text.c_str(), static_cast<int>(text.size()), &textRect,
-                      DT_LEFT | DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | DT_NOPREFIX);
+            DrawSkinListRow(item, fonts_.Text18, skin_list::kTextLeft);
             return TRUE;
         }
         default:

@@ -2,12 +2,10 @@
 
 #include <string>
 
-#include "app/resource_ids.h"
+#include "page_host/resource_ids.h"
 #include "ui/gdi_scope_win32.h"
 #include "ui/ht_button_win32.h"
-#include "ui/owned_dialog_proc_win32.h"
 #include "ui/place_window_win32.h"
-#include "ui/skin_background_win32.h"
 #include "ui/skin_button_win32.h"
 #include "ui/skin_image_set_win32.h"
 #include "ui/skin_image_win32.h"
@@ -100,9 +98,9 @@ public:
 
     // What the page paints there: its background, stretched over the page.
     std::optional<light_page::Rgb> PagePixel(int x, int y) override {
-        HBITMAP image = owner_.background_.Get();
+        HBITMAP image = owner_.frame_.Background();
         RECT client{};
-        if (!image || !owner_.page_ || !GetClientRect(owner_.page_, &client) || client.right <= 0 || client.bottom <= 0)
+        if (!image || !owner_.frame_.Window() || !GetClientRect(owner_.frame_.Window(), &client) || client.right <= 0 || client.bottom <= 0)
             return std::nullopt;
         const SIZE size = BitmapSize(image);
         gdi::MemoryDc memory(nullptr);
@@ -114,41 +112,39 @@ public:
     }
 
     void RepaintSlider(Slider slider) override {
-        if (!owner_.page_) return;
+        if (!owner_.frame_.Window()) return;
         const Placement& p = kSliderPlace[static_cast<int>(slider)];
         const RECT strip{p.x, p.y - kStripAboveSlider, p.x + p.width, p.y};
-        RedrawWindow(owner_.page_, &strip, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+        RedrawWindow(owner_.frame_.Window(), &strip, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
         if (ImageSlider* window = owner_.SliderOf(slider)) window->Repaint();
     }
 
 private:
-    HWND Box(ColourBox box) const { return owner_.page_ ? GetDlgItem(owner_.page_, BoxId(box)) : nullptr; }
+    HWND Box(ColourBox box) const { return owner_.frame_.Window() ? GetDlgItem(owner_.frame_.Window(), BoxId(box)) : nullptr; }
 
     ColorDlg& owner_;
 };
 
 ColorDlg::ColorDlg(Services services)
     : services_(std::move(services)),
-      background_([] { return skin::SkinPath(kFolder, L"colordlgbg.bmp"); }),
+      frame_([] { return skin::SkinPath(kFolder, L"colordlgbg.bmp"); }),
       images_(std::make_unique<Images>()),
       view_(std::make_unique<View>(*this)),
       logic_(*view_, services_.profile, services_.words, services_.link, services_.saveProfile) {}
 
 ColorDlg::~ColorDlg() {
     for (auto& slider : sliders_) slider.reset();
-    if (page_ && IsWindow(page_)) DestroyWindow(page_);  // the effect popup goes with it
+    frame_.Destroy();  // the effect popup goes with it
 }
 
 void ColorDlg::Create() {
-    if (!page_)
-        CreateDialogParamW(Instance(), MAKEINTRESOURCEW(IDD_COLOR), services_.mainDialog,
-                           &OwnedDialogProc<ColorDlg, &ColorDlg::page_, &ColorDlg::Build, &ColorDlg::Handle>,
-                           reinterpret_cast<LPARAM>(this));
+    frame_.Create(IDD_COLOR, services_.mainDialog, [this] { Build(); },
+                  [this](UINT message, WPARAM wParam, LPARAM lParam) { return Handle(message, wParam, lParam); });
 }
 
 void ColorDlg::Show(bool shown) {
     if (shown) Create();
-    ShowPlaced(page_, shown, kPagePlacement);
+    frame_.Show(shown);
 }
 
 void ColorDlg::Build() {
@@ -160,15 +156,15 @@ void ColorDlg::Build() {
     im.boxBrush = gdi::Owned<HBRUSH>(CreateSolidBrush(kBoxGrey));
 
     View& v = *view_;
-    MakeSkinButton(v.mode, page_, IDC_COLOR_MODE, im.mode, kModePlace);
+    MakeSkinButton(v.mode, frame_.Window(), IDC_COLOR_MODE, im.mode, kModePlace);
     for (int i = 0; i < light_page::kPresetCount; ++i)
-        MakeSkinButton(v.presets[i], page_, IDC_COLOR_PRESET_FIRST + i, {im.preset[i].normal, nullptr},
+        MakeSkinButton(v.presets[i], frame_.Window(), IDC_COLOR_PRESET_FIRST + i, {im.preset[i].normal, nullptr},
                        Placement{kPresetLeft + kPresetStep * i, kPresetTop, kPresetSize, kPresetSize});
 
     // The mode's name, the presets and the preset or colour the profile keeps.
     logic_.Build();
     for (int b = 0; b < light_page::kColourBoxCount; ++b)
-        PlaceWindow(GetDlgItem(page_, BoxId(static_cast<ColourBox>(b))), kBoxPlace[b]);
+        PlaceWindow(GetDlgItem(frame_.Window(), BoxId(static_cast<ColourBox>(b))), kBoxPlace[b]);
 
     im.slider = {im.set.Load(skin::SkinPath(kFolder, L"SysMS_Thur00.bmp")),
                  im.set.Load(skin::SkinPath(kFolder, L"SysMS_Thur01.bmp")),
@@ -183,16 +179,13 @@ void ColorDlg::Build() {
         options.maximum = light_page::kSliderMaximum;
         options.xLimit = light_page::kSliderXLimit;
         options.driver = &logic_.Driver(which);
-        sliders_[s] = ImageSlider::Create(page_, Instance(), options);
+        sliders_[s] = ImageSlider::Create(frame_.Window(), Instance(), options);
         if (sliders_[s]) logic_.SetSliderGeometry(which, sliders_[s]->Model().Geometry());
     }
 }
 
 INT_PTR ColorDlg::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-        case WM_PAINT:
-            return PaintSkinBackground(page_, background_.Get());
-        case WM_ERASEBKGND:
         case WM_TIMER:
             return TRUE;
         case WM_CTLCOLOREDIT: {
@@ -228,7 +221,7 @@ void ColorDlg::OnCommand(int id, int code) {
 }
 
 void ColorDlg::BuildEffects() {
-    if (!page_ || !effects_.Create(IDD_COLOREFFECT, page_, [this](UINT m, WPARAM w, LPARAM l) {
+    if (!frame_.Window() || !effects_.Create(IDD_COLOREFFECT, frame_.Window(), [this](UINT m, WPARAM w, LPARAM l) {
             return HandleEffects(m, w, l);
         }))
         return;

@@ -7,11 +7,11 @@
 #include <functional>
 #include <memory>
 
-#include "app/main_window_page.h"
+#include "page_host/main_window_page.h"
+#include "page_host/page_frame_win32.h"
 #include "pages/light/light_page.h"
 #include "ui/child_dialog_win32.h"
 #include "ui/image_slider_win32.h"
-#include "ui/lazy_skin_image_win32.h"
 #include "ui/ui_fonts_win32.h"
 
 class ColorDlg : public MainWindowPage {
@@ -38,7 +38,7 @@ public:
     // The page has no image by language: the profile of the new language and the new words.
     void ApplyLanguage() override { logic_.ApplyLanguage(); }
 
-    HWND Window() const { return page_; }
+    HWND Window() const { return frame_.Window(); }
     HWND EffectWindow() const { return effects_.Window(); }
     LightPage& Logic() { return logic_; }
 
@@ -54,9 +54,8 @@ private:
     ImageSlider* SliderOf(light_page::Slider slider) { return sliders_[static_cast<int>(slider)].get(); }
 
     Services services_;
-    HWND page_ = nullptr;
-    // Read when first painted (or picked from): the product never shows this page.
-    LazySkinImage background_;
+    // Its background is read when first painted (or picked from): the product never shows this page.
+    PageFrame frame_;
     std::unique_ptr<Images> images_;
     std::unique_ptr<View> view_;
     LightPage logic_;

@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "app/resource_ids.h"
+#include "page_host/resource_ids.h"
 #include "ui/gdi_scope_win32.h"
 #include "ui/place_window_win32.h"
-#include "ui/skin_background_win32.h"
 #include "ui/skin_button_win32.h"
+#include "ui/skin_list_win32.h"
 #include "ui/skin_paths.h"
 
 namespace {
@@ -30,13 +30,11 @@ constexpr Placement kUpPlace{360, 390, 30, 18}, kDownPlace{398, 390, 30, 18};
 constexpr Placement kXStepPlace{380, 370, 41, 15}, kYStepPlace{380, 412, 41, 15};
 constexpr RECT kInsertArea{340, 340, 490, 432};  // every insert control, drawn again when they go
 
-constexpr int kItemHeight = 20;
-constexpr int kMacroTextLeft = 10, kEventTextLeft = 30;
+constexpr int kEventTextLeft = 30;  // room for the event's icon
 constexpr int kButtonStyle = 6, kRecordStyle = 7;
 constexpr COLORREF kWhite = RGB(255, 255, 255);
-constexpr COLORREF kGrey = RGB(109, 109, 109);
+constexpr COLORREF kGrey = skin_list::kFace;
 constexpr COLORREF kNearBlack = RGB(13, 13, 13);
-constexpr COLORREF kSelectedText = RGB(12, 12, 12);
 const wchar_t kOkCaption[] = L"Ok";
 
 constexpr int kMovementControls[] = {IDC_MACRO_X_LABEL, IDC_MACRO_LEFT, IDC_MACRO_RIGHT, IDC_MACRO_X_STEP,
@@ -69,52 +67,28 @@ MacroDlg::MacroDlg(Services services)
                                          services_.clock, services_.writeLibrary)) {}
 
 MacroDlg::~MacroDlg() {
-    if (page_) services_.hook.RemoveFor(page_);  // a recording or key insert still running
-    if (page_ && IsWindow(page_)) {
-        SetWindowLongPtrW(page_, DWLP_USER, 0);
-        DestroyWindow(page_);
-    }
+    if (frame_.Window()) services_.hook.RemoveFor(frame_.Window());  // a recording or key insert still running
+    frame_.Destroy();
     if (grey_) DeleteObject(grey_);
     for (HICON icon : icons_)
         if (icon) DestroyIcon(icon);
 }
 
 void MacroDlg::Create() {
-    if (page_) return;
-    CreateDialogParamW(Instance(), MAKEINTRESOURCEW(IDD_MACRO), services_.mainDialog, &MacroDlg::PageProc,
-                       reinterpret_cast<LPARAM>(this));
-    PlaceWindow(page_, kPagePlacement, false);
+    frame_.Create(IDD_MACRO, services_.mainDialog, [this] { Build(); },
+                  [this](UINT message, WPARAM wParam, LPARAM lParam) { return Handle(message, wParam, lParam); });
 }
 
 void MacroDlg::Show(bool shown) {
-    if (!page_) Create();
-    if (!page_) return;
-    ShowPlaced(page_, shown, kPagePlacement);
+    Create();
+    frame_.Show(shown);
 }
 
 void MacroDlg::ApplyLanguage() {
-    if (!page_) return;  // the first build loads the language's images and words
-    background_.Forget();  // the next paint reads the new language's
+    if (!frame_.Window()) return;  // the first build loads the language's images and words
+    frame_.ForgetBackground();
     insertTypes_.ApplyLanguage();
     logic_->ReloadMacroPage();
-    InvalidateRect(page_, nullptr, TRUE);
-}
-
-INT_PTR CALLBACK MacroDlg::PageProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_MEASUREITEM) {
-        // Sent while the template's lists are made, before the page knows its object.
-        reinterpret_cast<MEASUREITEMSTRUCT*>(lParam)->itemHeight = kItemHeight;
-        return TRUE;
-    }
-    if (message == WM_INITDIALOG) {
-        SetWindowLongPtrW(hwnd, DWLP_USER, lParam);
-        auto* self = reinterpret_cast<MacroDlg*>(lParam);
-        self->page_ = hwnd;
-        self->Build();
-        return FALSE;  // a page that appears takes the focus from nobody
-    }
-    auto* self = reinterpret_cast<MacroDlg*>(GetWindowLongPtrW(hwnd, DWLP_USER));
-    return self ? self->Handle(message, wParam, lParam) : FALSE;
 }
 
 void MacroDlg::Build() {
@@ -122,30 +96,26 @@ void MacroDlg::Build() {
     for (int i = 0; i < 6; ++i)
         icons_[i] = static_cast<HICON>(LoadImageW(Instance(), MAKEINTRESOURCEW(kIconIds[i]), IMAGE_ICON, 0, 0, LR_DEFAULTCOLOR));
 
-    PlaceWindow(Item(IDC_MACRO_LIST), kMacroListPlace);
-    PlaceWindow(Item(IDC_MACRO_EVENTS), kEventListPlace);
-    for (int id : {IDC_MACRO_LIST, IDC_MACRO_EVENTS}) {
-        SendMessageW(Item(id), LB_SETITEMHEIGHT, 0, kItemHeight);
-        SendMessageW(Item(id), WM_SETFONT, reinterpret_cast<WPARAM>(services_.fonts.Text18), FALSE);
-    }
+    SetUpSkinList(Item(IDC_MACRO_LIST), services_.fonts.Text18, kMacroListPlace);
+    SetUpSkinList(Item(IDC_MACRO_EVENTS), services_.fonts.Text18, kEventListPlace);
 
     const SkinImagePair bt = images_.LoadPair(kFolder, L"bt");
-    MakeSkinButton(new_, page_, IDC_MACRO_NEW, bt, kNewPlace);
-    MakeSkinButton(delete_, page_, IDC_MACRO_DELETE, bt, kDeletePlace);
-    MakeSkinButton(spare_, page_, IDC_MACRO_SPARE, bt, kSparePlace);
-    MakeSkinButton(deleteEvent_, page_, IDC_MACRO_DELETE_EVENT, bt, kDeleteEventPlace);
-    MakeSkinButton(save_, page_, IDC_MACRO_SAVE, bt, kSavePlace);
-    MakeSkinButton(ok_, page_, IDC_MACRO_INSERT_OK, bt, kOkPlace);
+    MakeSkinButton(new_, frame_.Window(), IDC_MACRO_NEW, bt, kNewPlace);
+    MakeSkinButton(delete_, frame_.Window(), IDC_MACRO_DELETE, bt, kDeletePlace);
+    MakeSkinButton(spare_, frame_.Window(), IDC_MACRO_SPARE, bt, kSparePlace);
+    MakeSkinButton(deleteEvent_, frame_.Window(), IDC_MACRO_DELETE_EVENT, bt, kDeleteEventPlace);
+    MakeSkinButton(save_, frame_.Window(), IDC_MACRO_SAVE, bt, kSavePlace);
+    MakeSkinButton(ok_, frame_.Window(), IDC_MACRO_INSERT_OK, bt, kOkPlace);
     ok_.SetCaption(kOkCaption, kButtonStyle, services_.fonts.Caption20);
     recordImages_ = images_.LoadPair(kFolder, L"recordbt");
-    MakeSkinButton(record_, page_, IDC_MACRO_RECORD, {recordImages_.normal, nullptr}, kRecordPlace);
-    MakeSkinButton(capturedKey_, page_, IDC_MACRO_CAPTURED_KEY, images_.LoadPair(kFolder, L"bts"), kCapturedKeyPlace);
-    MakeSkinButton(insertType_, page_, IDC_MACRO_INSERT_TYPE, images_.LoadPair(kFolder, L"typechoicebt"), kInsertTypePlace);
+    MakeSkinButton(record_, frame_.Window(), IDC_MACRO_RECORD, {recordImages_.normal, nullptr}, kRecordPlace);
+    MakeSkinButton(capturedKey_, frame_.Window(), IDC_MACRO_CAPTURED_KEY, images_.LoadPair(kFolder, L"bts"), kCapturedKeyPlace);
+    MakeSkinButton(insertType_, frame_.Window(), IDC_MACRO_INSERT_TYPE, images_.LoadPair(kFolder, L"typechoicebt"), kInsertTypePlace);
     modeImages_ = images_.LoadPair(kFolder, L"radiobt");
     for (int m = 0; m < macro_page::kModeCount; ++m) {
-        MakeSkinButton(delayModes_[m], page_, IDC_MACRO_DELAY_MODE_FIRST + m, {modeImages_.normal, nullptr},
+        MakeSkinButton(delayModes_[m], frame_.Window(), IDC_MACRO_DELAY_MODE_FIRST + m, {modeImages_.normal, nullptr},
                        Placement{kModeLeft, kDelayModeTop + kModeStep * m, kModeSize, kModeSize});
-        MakeSkinButton(cycleModes_[m], page_, IDC_MACRO_CYCLE_MODE_FIRST + m, {modeImages_.normal, nullptr},
+        MakeSkinButton(cycleModes_[m], frame_.Window(), IDC_MACRO_CYCLE_MODE_FIRST + m, {modeImages_.normal, nullptr},
                        Placement{kModeLeft, kCycleModeTop + kModeStep * m, kModeSize, kModeSize});
     }
 
@@ -162,10 +132,6 @@ void MacroDlg::Build() {
 
 INT_PTR MacroDlg::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-        case WM_PAINT:
-            return PaintSkinBackground(page_, background_.Get());
-        case WM_ERASEBKGND:
-            return TRUE;
         case WM_CTLCOLOREDIT:
             return ColourBox(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam), true);
         case WM_CTLCOLORSTATIC:
@@ -241,27 +207,12 @@ void MacroDlg::OnCommand(int id, int code) {
 }
 
 void MacroDlg::DrawListItem(const DRAWITEMSTRUCT& item) {
-    // An empty list asks only for its focus: it stays grey.
-    const bool selected = (item.itemState & ODS_SELECTED) != 0 && item.itemID != static_cast<UINT>(-1);
     const bool events = item.CtlID == IDC_MACRO_EVENTS;
-    gdi::Owned<HBRUSH> fill(CreateSolidBrush(selected ? kWhite : kGrey));
-    FillRect(item.hDC, &item.rcItem, fill.get());
-    if (item.itemID == static_cast<UINT>(-1)) return;
     // A line of the macro being edited is drawn only while that macro holds events.
-    if (events && !logic_->EventLinesShown()) return;
-    const LRESULT length = SendMessageW(item.hwndItem, LB_GETTEXTLEN, item.itemID, 0);
-    std::wstring text(length > 0 ? static_cast<size_t>(length) + 1 : 1, L'\0');
-    SendMessageW(item.hwndItem, LB_GETTEXT, item.itemID, reinterpret_cast<LPARAM>(&text[0]));
-    text.resize(length > 0 ? static_cast<size_t>(length) : 0);
-    RECT textRect = item.rcItem;
-    textRect.left += events ? kEventTextLeft : kMacroTextLeft;
-    HGDIOBJ oldFont = SelectObject(item.hDC, services_.fonts.Text18);
-    SetBkMode(item.hDC, TRANSPARENT);
-    SetTextColor(item.hDC, selected ? kSelectedText : kWhite);
-    DrawTextW(item.hDC, text.c_str(), static_cast<int>(text.size()), &textRect,
-              DT_LEFT | DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | DT_NOPREFIX);
-    SelectObject(item.hDC, oldFont);
-    if (!events) return;
+    const bool withText = !events || logic_->EventLinesShown();
+    const bool selected =
+        DrawSkinListRow(item, services_.fonts.Text18, events ? kEventTextLeft : skin_list::kTextLeft, withText);
+    if (!events || !withText || item.itemID == static_cast<UINT>(-1)) return;
     const int left = item.rcItem.left, top = item.rcItem.top;
     const int pick = selected ? 1 : 0;
     switch (logic_->EventLineIcon(static_cast<int>(item.itemID))) {
@@ -389,7 +340,7 @@ void MacroDlg::MarkCycleMode(int mode, bool chosen) {
 }
 
 void MacroDlg::ShowInsertTypePanel(bool shown) {
-    if (page_) insertTypes_.Show(page_, shown);
+    if (frame_.Window()) insertTypes_.Show(frame_.Window(), shown);
 }
 
 void MacroDlg::ShowInsertControls(const InsertControls& shown) {
@@ -401,17 +352,17 @@ void MacroDlg::ShowInsertControls(const InsertControls& shown) {
 
 MoveDirections MacroDlg::Directions() {
     MoveDirections directions;
-    directions.left = IsDlgButtonChecked(page_, IDC_MACRO_RIGHT) != BST_CHECKED;
-    directions.down = IsDlgButtonChecked(page_, IDC_MACRO_DOWN) == BST_CHECKED;
+    directions.left = IsDlgButtonChecked(frame_.Window(), IDC_MACRO_RIGHT) != BST_CHECKED;
+    directions.down = IsDlgButtonChecked(frame_.Window(), IDC_MACRO_DOWN) == BST_CHECKED;
     return directions;
 }
 
 void MacroDlg::SetDirections(const MoveDirections& directions) {
     // One by one: the ids of the two groups are not contiguous ranges.
-    CheckDlgButton(page_, IDC_MACRO_LEFT, directions.left ? BST_CHECKED : BST_UNCHECKED);
-    CheckDlgButton(page_, IDC_MACRO_RIGHT, directions.left ? BST_UNCHECKED : BST_CHECKED);
-    CheckDlgButton(page_, IDC_MACRO_UP, directions.down ? BST_UNCHECKED : BST_CHECKED);
-    CheckDlgButton(page_, IDC_MACRO_DOWN, directions.down ? BST_CHECKED : BST_UNCHECKED);
+    CheckDlgButton(frame_.Window(), IDC_MACRO_LEFT, directions.left ? BST_CHECKED : BST_UNCHECKED);
+    CheckDlgButton(frame_.Window(), IDC_MACRO_RIGHT, directions.left ? BST_UNCHECKED : BST_CHECKED);
+    CheckDlgButton(frame_.Window(), IDC_MACRO_UP, directions.down ? BST_UNCHECKED : BST_CHECKED);
+    CheckDlgButton(frame_.Window(), IDC_MACRO_DOWN, directions.down ? BST_CHECKED : BST_UNCHECKED);
 }
 
 void MacroDlg::FocusInsertDelayBox() {
@@ -419,21 +370,21 @@ void MacroDlg::FocusInsertDelayBox() {
 }
 
 void MacroDlg::RepaintInsertArea() {
-    if (page_) RedrawWindow(page_, &kInsertArea, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    if (frame_.Window()) RedrawWindow(frame_.Window(), &kInsertArea, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
 }
 
 void MacroDlg::StartKeyCapture() {
-    if (page_) services_.hook.Install(page_);
+    if (frame_.Window()) services_.hook.Install(frame_.Window());
 }
 
 void MacroDlg::StopKeyCapture() {
-    if (page_) services_.hook.RemoveFor(page_);
+    if (frame_.Window()) services_.hook.RemoveFor(frame_.Window());
 }
 
 void MacroDlg::RunNewMacroDialog() {
-    if (!page_) return;
+    if (!frame_.Window()) return;
     RECT page{};
-    GetWindowRect(page_, &page);
+    GetWindowRect(frame_.Window(), &page);
     // Owned by the main window, as every popup: a page is a child window and owns nothing.
-    newMacro_.Run(GetAncestor(page_, GA_ROOT), POINT{page.left + kNewMacroOffset.x, page.top + kNewMacroOffset.y}, services_.config.language);
+    newMacro_.Run(GetAncestor(frame_.Window(), GA_ROOT), POINT{page.left + kNewMacroOffset.x, page.top + kNewMacroOffset.y}, services_.config.language);
 }

@@ -7,14 +7,14 @@
 
 #include <memory>
 
-#include "app/main_window_page.h"
+#include "page_host/main_window_page.h"
+#include "page_host/page_frame_win32.h"
 #include "pages/macro/insert_type_dlg_win32.h"
 #include "pages/macro/key_capture_hook_win32.h"
 #include "pages/macro/macro_page.h"
 #include "pages/macro/new_macro_dlg_win32.h"
 #include "store/app_config.h"
 #include "ui/ht_button_win32.h"
-#include "ui/lazy_skin_image_win32.h"
 #include "ui/skin_image_set_win32.h"
 #include "ui/skin_paths.h"
 #include "ui/ui_fonts_win32.h"
@@ -44,19 +44,18 @@ public:
     // The main window has loaded the new language's words and library.
     void ApplyLanguage() override;
 
-    HWND Window() const { return page_; }
+    HWND Window() const { return frame_.Window(); }
     HWND InsertTypePanel() const { return insertTypes_.Window(); }
     NewMacroDlg& NewMacroDialog() { return newMacro_; }
     MacroPage& Logic() { return *logic_; }
 
 private:
-    static INT_PTR CALLBACK PageProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
     INT_PTR Handle(UINT message, WPARAM wParam, LPARAM lParam);
     void Build();
     void OnCommand(int id, int code);
     INT_PTR ColourBox(HDC dc, HWND control, bool edit);
     void DrawListItem(const DRAWITEMSTRUCT& item);
-    HWND Item(int id) const { return page_ ? GetDlgItem(page_, id) : nullptr; }
+    HWND Item(int id) const { return frame_.Window() ? GetDlgItem(frame_.Window(), id) : nullptr; }
     HWND BoxWindow(MacroBox box) const;
     CHTButton* Captioned(MacroButton button);
 
@@ -92,9 +91,8 @@ private:
     void RunNewMacroDialog() override;
 
     Services services_;
-    HWND page_ = nullptr;
+    PageFrame frame_{[this] { return skin::LanguageSkinPath(services_.config.language, L"macrodlgbg.bmp"); }};
     SkinImageSet images_;
-    LazySkinImage background_{[this] { return skin::LanguageSkinPath(services_.config.language, L"macrodlgbg.bmp"); }};
     SkinImagePair recordImages_, modeImages_;
     CHTButton new_, delete_, spare_, deleteEvent_, save_, ok_, record_, capturedKey_, insertType_;
     CHTButton delayModes_[macro_page::kModeCount], cycleModes_[macro_page::kModeCount];

@@ -1,6 +1,6 @@
 #include "pages/macro/new_macro_dlg_win32.h"
 
-#include "app/resource_ids.h"
+#include "page_host/resource_ids.h"
 #include "pages/macro/new_macro_name.h"
 #include "ui/owned_dialog_proc_win32.h"
 #include "ui/place_window_win32.h"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "app/resource_ids.h"
+#include "page_host/resource_ids.h"
 #include "ui/gdi_scope_win32.h"
 #include "ui/ht_button_win32.h"
 #include "ui/image_slider_model.h"
@@ -93,7 +93,7 @@ public:
     CHTButton choices[kDpiLevelCount];
 
     HWND Box(int level) const {
-        return owner_.page_ ? GetDlgItem(owner_.page_, IDC_POINT_VALUE_FIRST + level) : nullptr;
+        return owner_.frame_.Window() ? GetDlgItem(owner_.frame_.Window(), IDC_POINT_VALUE_FIRST + level) : nullptr;
     }
 
     std::wstring ValueBoxText(int level) override {
@@ -142,17 +142,17 @@ public:
     }
 
     void RepaintSlider() override {
-        if (!owner_.page_) return;
-        RedrawWindow(owner_.page_, &kSliderStrip, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+        if (!owner_.frame_.Window()) return;
+        RedrawWindow(owner_.frame_.Window(), &kSliderStrip, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
         if (owner_.slider_) owner_.slider_->Repaint();
     }
 
     void ClickHiddenButton() override {
         // The command a click on it would bring, without the click's focus and capture changes:
         // those would pull the caret out of a value box in the middle of typing.
-        if (owner_.page_)
-            PostMessageW(owner_.page_, WM_COMMAND, MAKEWPARAM(IDC_POINT_STAGE_SIGNAL, BN_CLICKED),
-                         reinterpret_cast<LPARAM>(GetDlgItem(owner_.page_, IDC_POINT_STAGE_SIGNAL)));
+        if (owner_.frame_.Window())
+            PostMessageW(owner_.frame_.Window(), WM_COMMAND, MAKEWPARAM(IDC_POINT_STAGE_SIGNAL, BN_CLICKED),
+                         reinterpret_cast<LPARAM>(GetDlgItem(owner_.frame_.Window(), IDC_POINT_STAGE_SIGNAL)));
     }
 
 private:
@@ -175,15 +175,12 @@ PointDlg::PointDlg(Services services)
 PointDlg::~PointDlg() {
     slider_.reset();
     if (choice_ && IsWindow(choice_)) DestroyWindow(choice_);
-    if (page_ && IsWindow(page_)) DestroyWindow(page_);
+    frame_.Destroy();
 }
 
 void PointDlg::Create() {
-    if (page_) return;
-    using Self = PointDlg;
-    CreateDialogParamW(Instance(), MAKEINTRESOURCEW(IDD_POINT), services_.mainDialog,
-                       &OwnedDialogProc<Self, &Self::page_, &Self::BuildPage, &Self::HandlePage>,
-                       reinterpret_cast<LPARAM>(this));
+    frame_.Create(IDD_POINT, services_.mainDialog, [this] { BuildPage(); },
+                  [this](UINT message, WPARAM wParam, LPARAM lParam) { return HandlePage(message, wParam, lParam); });
 }
 
 void PointDlg::Show(bool shown) {
@@ -200,8 +197,8 @@ void PointDlg::OnOpened() {
 
 void PointDlg::ShowPointPage() {
     Create();
-    if (!page_) return;
-    ShowPlaced(page_, true, kPagePlacement);
+    if (!frame_.Window()) return;
+    frame_.Show(true);
     logic_->OnShown();
 }
 
@@ -210,9 +207,7 @@ void PointDlg::Open() {
     OnOpened();
 }
 
-void PointDlg::Hide() {
-    if (page_) ShowWindow(page_, SW_HIDE);
-}
+void PointDlg::Hide() { frame_.Show(false); }
 
 void PointDlg::HideDpiNumChoice() { ShowChoice(false); }
 
@@ -221,10 +216,9 @@ void PointDlg::ShowDeviceDpiState(int level, int rate) { logic_->ShowDeviceDpiSt
 void PointDlg::ReloadFromProfile() { logic_->ReloadFromProfile(); }
 
 void PointDlg::ApplyLanguage() {
-    if (!page_) return;  // the first build loads the language's images
-    background_.Forget();  // the next paint reads the new language's
+    if (!frame_.Window()) return;  // the first build loads the language's images
+    frame_.ForgetBackground();
     logic_->ReloadFromProfile();
-    InvalidateRect(page_, nullptr, TRUE);
 }
 
 void PointDlg::ApplyFactoryDefaults() { logic_->ApplyFactoryDefaults(); }
@@ -242,22 +236,22 @@ void PointDlg::BuildPage() {
     im.boxBrush = CreateSolidBrush(kBoxGrey);
 
     View& v = *view_;
-    MakeSkinButton(v.resetDpi, page_, IDC_POINT_RESET_DPI, {im.reset[0], im.reset[1]}, kResetDpiPlace);
-    MakeSkinButton(v.resetRate, page_, IDC_POINT_RESET_RATE, {im.reset[0], im.reset[1]}, kResetRatePlace);
+    MakeSkinButton(v.resetDpi, frame_.Window(), IDC_POINT_RESET_DPI, {im.reset[0], im.reset[1]}, kResetDpiPlace);
+    MakeSkinButton(v.resetRate, frame_.Window(), IDC_POINT_RESET_RATE, {im.reset[0], im.reset[1]}, kResetRatePlace);
     for (int k = 0; k < kDpiLevelCount; ++k) {
-        MakeSkinButton(v.covers[k], page_, IDC_POINT_COVER_FIRST + k, {im.cover, nullptr},
+        MakeSkinButton(v.covers[k], frame_.Window(), IDC_POINT_COVER_FIRST + k, {im.cover, nullptr},
                    Placement{kMarkLeft, kRowTop[k], kCoverWidth, kRowHeight});
         ShowWindow(v.covers[k].Window(), SW_HIDE);
     }
     for (int i = 0; i < kReportRateCount; ++i)
-        MakeSkinButton(v.rates[i], page_, IDC_POINT_RATE_FIRST + i, {im.rate[0], nullptr},
+        MakeSkinButton(v.rates[i], frame_.Window(), IDC_POINT_RATE_FIRST + i, {im.rate[0], nullptr},
                    Placement{kRatePlace[i].x, kRatePlace[i].y, kRateSize.cx, kRateSize.cy});
     for (int k = 0; k < kDpiLevelCount; ++k) {
-        MakeSkinButton(v.marks[k], page_, IDC_POINT_MARK_FIRST + k, {im.mark[k][0], nullptr},
+        MakeSkinButton(v.marks[k], frame_.Window(), IDC_POINT_MARK_FIRST + k, {im.mark[k][0], nullptr},
                    Placement{kMarkLeft, kRowTop[k], kMarkWidth, kRowHeight});
         PlaceWindow(v.Box(k), {kBoxLeft, kRowTop[k], kBoxWidth, kRowHeight});
     }
-    MakeSkinButton(v.count, page_, IDC_POINT_DPI_COUNT, {im.count[0], im.count[1]}, kCountPlace);
+    MakeSkinButton(v.count, frame_.Window(), IDC_POINT_DPI_COUNT, {im.count[0], im.count[1]}, kCountPlace);
 
     im.track = LoadSkinImage(skin::SkinPath(kFolder, L"SysMS_Thur00.bmp"));
     im.fill = LoadSkinImage(skin::SkinPath(kFolder, L"SysMS_Thur01.bmp"));
@@ -269,7 +263,7 @@ void PointDlg::BuildPage() {
     slider.minimum = dpi_slider::kMinimum;
     slider.maximum = dpi_slider::kMaximum;
     slider.driver = logic_.get();
-    slider_ = ImageSlider::Create(page_, Instance(), slider);
+    slider_ = ImageSlider::Create(frame_.Window(), Instance(), slider);
     if (slider_) logic_->SetSliderGeometry(slider_->Model().Geometry());
 
     // Captions, marks and the boxes' texts (each box reports its text as it gets it).
@@ -278,10 +272,6 @@ void PointDlg::BuildPage() {
 
 INT_PTR PointDlg::HandlePage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-        case WM_PAINT:
-            return PaintSkinBackground(page_, background_.Get());
-        case WM_ERASEBKGND:
-            return TRUE;
         case WM_CTLCOLOREDIT: {
             const int id = GetDlgCtrlID(reinterpret_cast<HWND>(lParam));
             if (id < IDC_POINT_VALUE_FIRST || id > IDC_POINT_VALUE_LAST) return FALSE;
@@ -325,10 +315,10 @@ void PointDlg::ShowChoice(bool shown) {
         if (choice_) ShowWindow(choice_, SW_HIDE);
         return;
     }
-    if (!page_) return;
+    if (!frame_.Window()) return;
     if (!choice_) {
         using Self = PointDlg;
-        CreateDialogParamW(Instance(), MAKEINTRESOURCEW(IDD_DPINUM_CHOICE), page_,
+        CreateDialogParamW(Instance(), MAKEINTRESOURCEW(IDD_DPINUM_CHOICE), frame_.Window(),
                            &OwnedDialogProc<Self, &Self::choice_, &Self::BuildChoice, &Self::HandleChoice>,
                            reinterpret_cast<LPARAM>(this));
         if (!choice_) return;

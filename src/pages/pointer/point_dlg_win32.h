@@ -7,10 +7,10 @@
 #include <functional>
 #include <memory>
 
-#include "app/main_window_page.h"
+#include "page_host/main_window_page.h"
+#include "page_host/page_frame_win32.h"
 #include "pages/pointer/pointer_page.h"
 #include "ui/image_slider_win32.h"
-#include "ui/lazy_skin_image_win32.h"
 #include "ui/skin_paths.h"
 #include "ui/ui_fonts_win32.h"
 
@@ -54,7 +54,7 @@ public:
     // The DPI part of the factory reset; the caller saves and tells the mouse.
     void ApplyFactoryDefaults();
 
-    HWND Window() const { return page_; }
+    HWND Window() const { return frame_.Window(); }
     HWND DpiNumChoiceWindow() const { return choice_; }
     // Null until the page has been built.
     PointerPage* Logic() { return logic_.get(); }
@@ -71,9 +71,8 @@ private:
     void OnCommand(int id, int code);
 
     Services services_;
-    HWND page_ = nullptr;
+    PageFrame frame_{[this] { return skin::LanguageSkinPath(services_.language(), L"pointdlgbg.bmp"); }};
     HWND choice_ = nullptr;
-    LazySkinImage background_{[this] { return skin::LanguageSkinPath(services_.language(), L"pointdlgbg.bmp"); }};
     std::unique_ptr<Images> images_;
     std::unique_ptr<View> view_;
     std::unique_ptr<ImageSlider> slider_;

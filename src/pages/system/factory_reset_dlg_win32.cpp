@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/resource_ids.h"
+#include "page_host/resource_ids.h"
 #include "ui/ht_button_win32.h"
 #include "ui/skin_background_win32.h"
 #include "ui/skin_button_win32.h"

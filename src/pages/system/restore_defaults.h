@@ -6,11 +6,14 @@
 #include <functional>
 
 #include "device/device_link.h"
+#include "model/profile_settings.h"
 #include "pages/system/system_settings_page.h"
-#include "store/read_write_ini.h"
+#include "store/language_tables.h"
 
 struct RestoreDefaultsParts {
-    CReadWrite_ini& store;  // the button defaults with the key response
+    ProfileSettings& profile;  // takes the button defaults with the key response
+    const LanguageTables& words;
+    std::function<void()> showKeyDefaults;  // the key page shows the buttons and key response again
     // The pointer page's DPI defaults and its report-rate buttons (the middle one marked), taken
     // in while its restoring flag keeps its controls from sending or storing.
     std::function<void()> restorePointerDefaults;

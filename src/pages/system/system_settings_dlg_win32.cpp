@@ -2,11 +2,9 @@
 
 #include <string>
 
-#include "app/resource_ids.h"
+#include "page_host/resource_ids.h"
 #include "ui/ht_button_win32.h"
-#include "ui/owned_dialog_proc_win32.h"
 #include "ui/place_window_win32.h"
-#include "ui/skin_background_win32.h"
 #include "ui/skin_button_win32.h"
 #include "ui/skin_image_win32.h"
 #include "ui/skin_paths.h"
@@ -118,14 +116,14 @@ public:
     }
 
     void StartApplyTimer(int step) override {
-        if (owner_.page_) SetTimer(owner_.page_, kFirstApplyTimer + step, system_page::kApplyDelay, nullptr);
+        if (owner_.frame_.Window()) SetTimer(owner_.frame_.Window(), kFirstApplyTimer + step, system_page::kApplyDelay, nullptr);
     }
     void StopApplyTimer(int step) override {
-        if (owner_.page_) KillTimer(owner_.page_, kFirstApplyTimer + step);
+        if (owner_.frame_.Window()) KillTimer(owner_.frame_.Window(), kFirstApplyTimer + step);
     }
     void RepaintApplyStrip(int step) override {
-        if (owner_.page_)
-            RedrawWindow(owner_.page_, &kApplyStrip[step], nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+        if (owner_.frame_.Window())
+            RedrawWindow(owner_.frame_.Window(), &kApplyStrip[step], nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
         Trace(L"apply step " + std::to_wstring(step + 1));
     }
 
@@ -141,35 +139,24 @@ SystemSettingsDlg::SystemSettingsDlg(Services services)
 
 SystemSettingsDlg::~SystemSettingsDlg() {
     logic_.WaitForWorkers();
-    if (page_ && IsWindow(page_)) DestroyWindow(page_);
+    frame_.Destroy();
 }
 
 void SystemSettingsDlg::Create() {
-    if (page_) return;
-    // The template comes from the module the main dialog was made from.
-    auto instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(services_.mainDialog, GWLP_HINSTANCE));
-    using Self = SystemSettingsDlg;
-    CreateDialogParamW(instance, MAKEINTRESOURCEW(IDD_SYSSET), services_.mainDialog,
-                       &OwnedDialogProc<Self, &Self::page_, &Self::Build, &Self::Handle>,
-                       reinterpret_cast<LPARAM>(this));
+    frame_.Create(IDD_SYSSET, services_.mainDialog, [this] { Build(); },
+                  [this](UINT message, WPARAM wParam, LPARAM lParam) { return Handle(message, wParam, lParam); });
 }
 
 void SystemSettingsDlg::Show(bool shown) {
-    if (!shown) {
-        logic_.OnPageClicked();  // a help picture left open does not greet the next visit
-        if (page_) ShowWindow(page_, SW_HIDE);
-        return;
-    }
-    Create();
-    if (!page_) return;
-    ShowPlaced(page_, true, kPagePlacement);
+    if (shown) Create();
+    else logic_.OnPageClicked();  // a help picture left open does not greet the next visit
+    frame_.Show(shown);
 }
 
 void SystemSettingsDlg::ApplyLanguage() {
-    if (!page_) return;  // the first build loads the language's images
+    if (!frame_.Window()) return;  // the first build loads the language's images
     LoadLanguageImages();
     logic_.ReloadFromProfile();
-    InvalidateRect(page_, nullptr, TRUE);
 }
 
 void SystemSettingsDlg::LoadLanguageImages() {
@@ -180,7 +167,7 @@ void SystemSettingsDlg::LoadLanguageImages() {
         auto path = skin::LanguageSkinPath(language, file);
         return path ? LoadSkinImage(*path) : nullptr;
     };
-    background_.Forget();  // the next paint reads the new language's
+    frame_.ForgetBackground();
     im.link = {load(L"mousesysbt0.bmp"), load(L"mousesysbt1.bmp")};
     im.picture[0] = load(L"prompt1.bmp");
     im.picture[1] = load(L"prompt2.bmp");
@@ -206,13 +193,13 @@ void SystemSettingsDlg::Build() {
 
     View& v = *view_;
     auto attach = [this](CHTButton& button, int id, const SkinImagePair& pair, const Placement& place) {
-        button.Attach(GetDlgItem(page_, id));
+        button.Attach(GetDlgItem(frame_.Window(), id));
         ApplySkinPair(button, pair);
         PlaceWindow(button.Window(), place);
     };
     for (int i = 0; i < kSwitchCount; ++i) {
         // Only the state changes the image: no hover face.
-        v.switches[i].Attach(GetDlgItem(page_, kSwitches[i].id));
+        v.switches[i].Attach(GetDlgItem(frame_.Window(), kSwitches[i].id));
         v.switches[i].SetImage(im.toggle.normal);
         PlaceWindow(v.switches[i].Window(), kSwitches[i].place);
     }
@@ -220,9 +207,9 @@ void SystemSettingsDlg::Build() {
     attach(v.reset, IDC_SYSSET_DEFAULT, im.reset, kDefaultPlace);
     for (int i = 0; i < 2; ++i) {
         attach(v.help[i], kHelpId[i], im.help, kHelpPlace[i]);
-        v.pictures[i].Attach(GetDlgItem(page_, kPictureId[i]));
+        v.pictures[i].Attach(GetDlgItem(frame_.Window(), kPictureId[i]));
     }
-    v.link.Attach(GetDlgItem(page_, IDC_SYSSET_CONTROL_PANEL));
+    v.link.Attach(GetDlgItem(frame_.Window(), IDC_SYSSET_CONTROL_PANEL));
     LoadLanguageImages();
 
     logic_.Build();
@@ -230,10 +217,6 @@ void SystemSettingsDlg::Build() {
 
 INT_PTR SystemSettingsDlg::Handle(UINT message, WPARAM wParam, LPARAM) {
     switch (message) {
-        case WM_PAINT:
-            return PaintSkinBackground(page_, background_.Get());
-        case WM_ERASEBKGND:
-            return TRUE;
         case WM_LBUTTONDOWN:
             logic_.OnPageClicked();
             return TRUE;

@@ -7,9 +7,9 @@
 #include <functional>
 #include <memory>
 
-#include "app/main_window_page.h"
+#include "page_host/main_window_page.h"
+#include "page_host/page_frame_win32.h"
 #include "pages/system/system_settings_page.h"
-#include "ui/lazy_skin_image_win32.h"
 #include "ui/skin_paths.h"
 
 class SystemSettingsDlg : public MainWindowPage {
@@ -40,7 +40,7 @@ public:
     // The lift-off and sensor part of the factory reset; the caller saves and tells the mouse.
     void ApplyFactoryDefaults() { logic_.ApplyFactoryDefaults(); }
 
-    HWND Window() const { return page_; }
+    HWND Window() const { return frame_.Window(); }
     SystemSettingsPage& Logic() { return logic_; }
 
 private:
@@ -53,8 +53,7 @@ private:
     void OnCommand(int id);
 
     Services services_;
-    HWND page_ = nullptr;
-    LazySkinImage background_{[this] {
+    PageFrame frame_{[this] {
         return skin::LanguageSkinPath(services_.language ? services_.language() : -1, L"sysetdlgbg.bmp");
     }};
     std::unique_ptr<Images> images_;

@@ -1,0 +1,49 @@
+#include "page_host/page_frame_win32.h"
+
+#include "page_host/main_window_page.h"
+#include "ui/owned_dialog_proc_win32.h"
+#include "ui/place_window_win32.h"
+#include "ui/skin_background_win32.h"
+
+bool PageFrame::Create(int templateId, HWND parent, std::function<void()> build, Handler handle) {
+    if (hwnd_) return true;
+    build_ = std::move(build);
+    handle_ = std::move(handle);
+    auto instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(parent, GWLP_HINSTANCE));
+    CreateDialogParamW(instance, MAKEINTRESOURCEW(templateId), parent,
+                       &OwnedDialogProc<PageFrame, &PageFrame::hwnd_, &PageFrame::Build, &PageFrame::Handle>,
+                       reinterpret_cast<LPARAM>(this));
+    PlaceWindow(hwnd_, kPagePlacement, false);
+    return hwnd_ != nullptr;
+}
+
+void PageFrame::Show(bool shown) { ShowPlaced(hwnd_, shown, kPagePlacement); }
+
+void PageFrame::ForgetBackground() {
+    background_.Forget();
+    if (hwnd_) InvalidateRect(hwnd_, nullptr, TRUE);
+}
+
+void PageFrame::Destroy() {
+    if (!hwnd_) return;
+    HWND window = hwnd_;
+    hwnd_ = nullptr;
+    if (!IsWindow(window)) return;
+    SetWindowLongPtrW(window, DWLP_USER, 0);  // no message reaches a half-gone page
+    DestroyWindow(window);
+}
+
+void PageFrame::Build() {
+    if (build_) build_();
+}
+
+INT_PTR PageFrame::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_PAINT:
+            return PaintSkinBackground(hwnd_, background_.Get());
+        case WM_ERASEBKGND:
+            return TRUE;
+        default:
+            return handle_ ? handle_(message, wParam, lParam) : FALSE;
+    }
+}
