@@ -418,6 +418,10 @@ void IndexDlg::ShowTrayNotice(const std::wstring& title, const std::wstring& tex
           notice.szInfo);
 }
 
+void IndexDlg::ShowDpiIndicator(const dpi_indicator::Content& content, int language) {
+    dpiIndicator_.Show(content, language);
+}
+
 void IndexDlg::RemoveTrayIcon() {
     if (!trayAdded_) return;
     trayAdded_ = false;

@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 
+#include "app/dpi_indicator_win32.h"
 #include "app/main_window.h"
 #include "app/main_window_view.h"
 #include "ui/ht_button_win32.h"
@@ -71,6 +72,8 @@ public:
     std::wstring ProgramTitle() const override { return title_; }
     void SetTrayTip(const std::wstring& text) override;
     void ShowTrayNotice(const std::wstring& title, const std::wstring& text) override;
+    void ShowDpiIndicator(const dpi_indicator::Content& content, int language) override;
+    const DpiIndicatorWindow& DpiIndicator() const { return dpiIndicator_; }
     std::optional<std::wstring> AskExportFile(const std::wstring& suggestedName) override;
     std::optional<std::wstring> AskImportFile() override;
     void Trace(const std::wstring& what) override;
@@ -116,4 +119,5 @@ private:
     bool trayAdded_ = false;
     std::optional<main_window::Background> lastBackground_;  // for the diagnostic line only
     bool painted_ = false;  // the first paint starts the rest of start-up
+    DpiIndicatorWindow dpiIndicator_;
 };

@@ -5,6 +5,7 @@
 #include "app/navigation_table.h"
 #include "page_host/resource_ids.h"
 #include "device/command_set.h"
+#include "store/app_config.h"
 
 using main_window::Background;
 
@@ -109,14 +110,23 @@ void MainWindow::OnReportsWaiting() {
         // device that is gone; applied now, an old link report could bring the mouse online
         // with the old firmware and shadow the fresh one.
         if (entry.channelGeneration != model_.link.ChannelGeneration()) continue;
-        ApplyReport(entry.report);
+        ApplyTransitions(entry.report);
     }
+    EndReportTurn();
 }
 
 void MainWindow::ApplyReport(const report::StatusReport& report) {
+    ApplyTransitions(report);
+    EndReportTurn();
+}
+
+void MainWindow::ApplyTransitions(const report::StatusReport& report) {
     DeviceStatus status{model_.link.State(), model_.readings};
     StatusOutcome outcome = ApplyStatusReport(report, status);
+    const bool levelKnown = model_.link.Record().MouseLevel().has_value();
     model_.link.SetState(status.link);
+    // The mouse left: a change earlier in this turn speaks of a connection that is over.
+    if (levelKnown && !model_.link.Record().MouseLevel()) dpiLevelWatch_.OnForgotten();
     model_.readings = status.readings;
     for (StatusEffect effect : outcome.effects) {
         switch (effect) {
@@ -128,6 +138,7 @@ void MainWindow::ApplyReport(const report::StatusReport& report) {
                 break;
             case StatusEffect::QueryLinkStatus: QueryLinkStatus(model_.link); break;
             case StatusEffect::ShowDeviceDpiState:
+                dpiLevelWatch_.OnReported(model_.link.Record().MouseLevel(), outcome.dpiLevel);
                 model_.link.Record().NoteMouseReports(outcome.dpiLevel, outcome.rateIndex);
                 if (MainWindowPage* page = Page(PageId::Pointer))
                     page->ShowDeviceDpiState(outcome.dpiLevel, outcome.rateIndex);
@@ -135,7 +146,25 @@ void MainWindow::ApplyReport(const report::StatusReport& report) {
             case StatusEffect::RefreshBatteryIcon: RefreshBatteryIcon(); break;
         }
     }
+}
+
+void MainWindow::EndReportTurn() {
+    if (const std::optional<int> level = dpiLevelWatch_.TakeChange()) ShowDpiIndicator(*level);
     RefreshTray();
+}
+
+void MainWindow::ShowDpiIndicator(int level) {
+    if (!model_.config.dpiosd) return;
+    const dpi_indicator::Content content = dpi_indicator::ContentFor(level, model_.link.Record(), model_.words);
+    view_.ShowDpiIndicator(content, model_.config.language);
+    view_.Trace(L"dpi indicator " + content.title);
+}
+
+void MainWindow::SwitchDpiIndicator() {
+    model_.config.dpiosd = !model_.config.dpiosd;
+    if (!WriteDpiOsd(model_.store.ProgramFolder(), model_.config.dpiosd))
+        view_.Trace(L"dpi indicator switch not saved");
+    view_.Trace(std::wstring(L"dpi indicator ") + (model_.config.dpiosd ? L"on" : L"off"));
 }
 
 void MainWindow::OnMouseDpiChanged() { RefreshTray(); }
@@ -298,6 +327,9 @@ bool MainWindow::OnCommand(int id) {
             return true;
         case IDM_TRAY_IMPORT_PROFILE:
             ImportThroughDialog();
+            return true;
+        case IDM_TRAY_DPI_INDICATOR:
+            SwitchDpiIndicator();
             return true;
         default:
             if (const std::optional<int> profile = TrayProfileChoice(id)) {

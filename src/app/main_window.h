@@ -12,6 +12,7 @@
 
 #include "page_host/main_window_page.h"
 #include "app/main_window_rules.h"
+#include "app/dpi_indicator.h"
 #include "app/main_window_view.h"
 #include "app/program_model.h"
 #include "app/status_report_queue.h"
@@ -55,7 +56,7 @@ public:
     void OnDeviceChange();
     // The UI thread's turn to apply what the monitor queued.
     void OnReportsWaiting();
-    // One report, applied on the UI thread (also what OnReportsWaiting does for each).
+    // One report, applied on the UI thread as a turn of its own.
     void ApplyReport(const report::StatusReport& report);
 
     // A page sent the mouse a setting the tray tip tells (the DPI table) or read its stage; the
@@ -77,7 +78,7 @@ public:
     ProfileTransferOutcome ExportProfile(int index, const std::wstring& file) override;
     ProfileTransferOutcome ImportProfile(int index, const std::wstring& file) override;
     // The tray menu as it is to be shown now (the current profile checked).
-    std::vector<TrayMenuItem> TrayMenu() const { return TrayMenuItems(model_.config.currprofile); }
+    std::vector<TrayMenuItem> TrayMenu() const { return TrayMenuItems(model_.config.currprofile, model_.config.dpiosd); }
 
     main_window::Background CurrentBackground() const;
     bool PageShown() const { return model_.pageShown; }
@@ -104,6 +105,12 @@ private:
     void ClosePages();
     void SetConnectionImage();
     void SetStatusText(const std::wstring& text);
+    // One report's transitions; what only the turn's last state decides waits for EndReportTurn.
+    void ApplyTransitions(const report::StatusReport& report);
+    void EndReportTurn();
+    // The DPI indicator for the mouse now using `level`, unless it is switched off.
+    void ShowDpiIndicator(int level);
+    void SwitchDpiIndicator();
     // The tray icon's tip follows what the mouse and the program now say; a low reading may raise
     // the notice.
     void RefreshTray();
@@ -121,4 +128,5 @@ private:
     bool trayAdded_ = false;            // the tray icon has been added (FinishStartUp)
     std::wstring trayTip_;              // what the tip says now
     tray_status::LowBatteryWatch batteryWatch_;
+    dpi_indicator::LevelChangeWatch dpiLevelWatch_;
 };

@@ -3,13 +3,15 @@
 #include "app/main_window_rules.h"
 #include "page_host/resource_ids.h"
 
-std::vector<TrayMenuItem> TrayMenuItems(int currentProfile) {
+std::vector<TrayMenuItem> TrayMenuItems(int currentProfile, bool dpiIndicatorOn) {
     std::vector<TrayMenuItem> items;
     for (int index = 0; index < kTrayProfileCount; ++index)
         items.push_back({IDM_TRAY_PROFILE_1 + index, main_window::ProfileButtonLabel(index), index == currentProfile});
     items.push_back({});
     items.push_back({IDM_TRAY_EXPORT_PROFILE, L"Export profile\u2026"});
     items.push_back({IDM_TRAY_IMPORT_PROFILE, L"Import profile\u2026"});
+    items.push_back({});
+    items.push_back({IDM_TRAY_DPI_INDICATOR, L"Show DPI changes", dpiIndicatorOn});
     items.push_back({});
     items.push_back({IDM_EXIT, L"Exit"});
     return items;
