@@ -14,7 +14,7 @@ RADIUS = 16
 INNER = look.PANEL          # the flat colour the parts sit on
 DIGIT = (26, 44)
 DPI_WORD = (58, 44)
-LEVEL_WORD = (96, 44)
+LEVEL_WORDS = {"zh": (56, 44), "en": (96, 44)}  # each as wide as its word
 MARK = (28, 6)
 DIGIT_SIZE = 40             # the number's font size (display face)
 WORD_SIZE = 20
@@ -61,7 +61,7 @@ def dpi_word(path):
 @paints(r"UI1\zh\osd_level.bmp", r"UI1\en\osd_level.bmp")
 def level_word(path):
     lang = lang_of(path)
-    return _glyphs(LEVEL_WORD, tr("dpi_level", lang), WORD_SIZE, "ui" if lang == "zh" else "display", look.ACCENT,
+    return _glyphs(LEVEL_WORDS[lang], tr("dpi_level", lang), WORD_SIZE, "ui" if lang == "zh" else "display", look.ACCENT,
                    spacing=0 if lang == "zh" else 2)
 
 
