@@ -46,8 +46,11 @@ stop_program() { kill "$PID" 2>/dev/null || true; wait "$PID" 2>/dev/null || tru
 idle() {  # LABEL=… idle EXE sim-settings...
   local exe=$1; shift
   printf '[Sim]\n%s\n' "$@" > sim-mouse.ini
+  rm -f sim-inbox.txt
+  [[ -n "${INBOX:-}" ]] && printf '%s\n' "$INBOX" > sim-inbox.txt  # reports the mouse sends at start
   start_program "$exe" '^Velmora_driver$'
   sleep 3
+  [[ -n "${INBOX:-}" ]] && sleep 3  # what they bring has come and gone
   local server; server=$(server_pid)
   local p0 s0 p1 s1
   p0=$(ticks "$PID"); s0=$(ticks "$server")
@@ -62,6 +65,9 @@ if (( IDLE > 0 )); then
   LABEL="no device, sim" idle Velmora_driver_sim.exe devices=none
   LABEL="linked mouse (receiver), sim" idle Velmora_driver_sim.exe devices=receiver linked=1
   LABEL="mouse on the cable, sim" idle Velmora_driver_sim.exe devices=cable
+  # The level first told, then changed by the mouse's button: the DPI indicator shows and fades.
+  LABEL="mouse on the cable, after the DPI indicator showed, sim" INBOX=$'54 E2 00 00 01 50 00 00\n54 E2 00 00 01 50 02 00' \
+    idle Velmora_driver_sim.exe devices=cable
 fi
 
 # Start-up: shown, first complete paint, resident memory; the two programs take turns.

@@ -24,19 +24,25 @@ struct Pixels {
     std::vector<uint32_t> px;
 };
 
+// The header of a 32-bit image with its top row first.
+BITMAPINFO TopDown32(int width, int height) {
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(info.bmiHeader);
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    return info;
+}
+
 std::optional<Pixels> ReadPart(const std::optional<std::wstring>& path) {
     if (!path) return std::nullopt;
     gdi::Owned<HBITMAP> image(LoadSkinImage(*path));
     if (!image) return std::nullopt;
     const SIZE size = BitmapSize(image.get());
     Pixels out{size.cx, size.cy, std::vector<uint32_t>(static_cast<size_t>(size.cx) * size.cy)};
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(info.bmiHeader);
-    info.bmiHeader.biWidth = size.cx;
-    info.bmiHeader.biHeight = -size.cy;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
+    BITMAPINFO info = TopDown32(size.cx, size.cy);
     HDC screen = GetDC(nullptr);
     const int rows = GetDIBits(screen, image.get(), 0, size.cy, out.px.data(), &info, DIB_RGB_COLORS);
     ReleaseDC(nullptr, screen);
@@ -133,13 +139,7 @@ bool DpiIndicatorWindow::Compose(const dpi_indicator::Content& content, int lang
         canvas.px[i] = (alpha << 24) | (r << 16) | (g << 8) | b;
     }
 
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(info.bmiHeader);
-    info.bmiHeader.biWidth = canvas.width;
-    info.bmiHeader.biHeight = -canvas.height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
+    BITMAPINFO info = TopDown32(canvas.width, canvas.height);
     void* bits = nullptr;
     gdi::Owned<HBITMAP> picture(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
     if (!picture || !bits) return false;

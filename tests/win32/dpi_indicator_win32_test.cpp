@@ -68,7 +68,8 @@ TEST_F(DpiIndicatorWindowTest, ShowsOverEverythingWithoutTakingTheForegroundAndP
     EXPECT_TRUE(Shown(shown));
     EXPECT_EQ(Title(shown), L"1600 DPI");
     const LONG_PTR exStyle = GetWindowLongPtrW(shown, GWL_EXSTYLE);
-    for (LONG_PTR flag : {WS_EX_TOPMOST, WS_EX_LAYERED, WS_EX_TRANSPARENT, WS_EX_NOACTIVATE, WS_EX_TOOLWINDOW})
+    for (LONG_PTR flag : {LONG_PTR{WS_EX_TOPMOST}, LONG_PTR{WS_EX_LAYERED}, LONG_PTR{WS_EX_TRANSPARENT},
+                          LONG_PTR{WS_EX_NOACTIVATE}, LONG_PTR{WS_EX_TOOLWINDOW}})
         EXPECT_EQ(exStyle & flag, flag) << std::hex << flag;
     EXPECT_EQ(GetForegroundWindow(), below.hwnd);
     EXPECT_EQ(GetFocus(), below.hwnd);
