@@ -26,6 +26,14 @@ gone_within() {  # gone_within TITLE MILLISECONDS-SINCE-START START-MS
   done
   return 1
 }
+# Without a window manager Wine leaves a minimised window on the screen as a small icon.
+main_window_iconic() {
+  local w X Y WIDTH HEIGHT SCREEN WINDOW
+  for w in $(xdotool search --onlyvisible --name "$E2E_TITLE" 2>/dev/null); do
+    eval "$(xdotool getwindowgeometry --shell "$w")"
+    (( WIDTH < 400 )) || return 1
+  done
+}
 # The window sits at the bottom centre of the screen (Xvfb's work area is the whole screen).
 at_bottom_centre() {
   local X Y WIDTH HEIGHT SCREEN WINDOW SW SH
@@ -50,7 +58,7 @@ e2e_start
 
 e2e_click $E2E_MINIMIZE
 e2e_check "the main window is minimised" e2e_wait_diag '^IndexDlg: minimised$'
-e2e_check "and off the screen" test -z "$(xdotool search --onlyvisible --name "$E2E_TITLE" 2>/dev/null)"
+e2e_check "only its icon is on the screen" main_window_iconic
 
 # The first report after the connection only tells the level in use.
 e2e_inbox 54 E2 00 00 01 50 00 00
@@ -71,7 +79,7 @@ e2e_check "and it is gone within three seconds" gone_within "$LEVEL_TITLE" 3000 
 # The program writes the profile (its DPI table: 400 800 1600 3200 4800); the mouse's button then
 # shows the value it holds at the new level.
 e2e_tray_click 1 2   # a double click on the tray icon brings the window back
-e2e_check "the main window is back" test -n "$(xdotool search --onlyvisible --name "$E2E_TITLE" 2>/dev/null)"
+e2e_check "the main window is back" e2e_wait_diag '^IndexDlg: restored$' 5
 e2e_click 207 702    # "Write to mouse"
 e2e_check "the profile is written" e2e_wait_diag '^IndexDlg: profile written' 10
 e2e_click $E2E_MINIMIZE
