@@ -38,3 +38,8 @@ if(WIN32 AND TARGET win32_tests)
   add_dependencies(win32_tests velmora_skin)
   target_compile_definitions(win32_tests PRIVATE VELMORA_SKIN_DIR=L"Z:${VELMORA_DIST_DIR}/UI1/")
 endif()
+
+# Where the skin's painted texts break into lines: a table test of the rules, run once (natively).
+if(NOT WIN32)
+  add_test(NAME skin_line_breaks COMMAND ${VELMORA_SKIN_PYTHON} ${CMAKE_SOURCE_DIR}/skin/test_line_breaks.py)
+endif()

@@ -11,6 +11,8 @@ import os
 
 from PIL import Image, ImageDraw, ImageFilter, ImageFont
 
+from . import line_breaks
+
 # --- palette ---------------------------------------------------------------------------------
 # A near-black base (the program draws static texts on RGB 13,13,13 and fields in RGB 109 grey),
 # graphite panels, and one electric cyan accent.
@@ -112,20 +114,8 @@ def paste_colour(img, color, mask, at):
 
 
 def wrap(s, size, width, kind="ui"):
-    """Breaks a text into lines that fit `width`: at spaces for English, anywhere for Chinese."""
-    lines, line = [], ""
-    tokens = s.split(" ") if " " in s else list(s)
-    joiner = " " if " " in s else ""
-    for tok in tokens:
-        trial = (line + joiner + tok) if line else tok
-        if text_width(trial, size, kind) <= width or not line:
-            line = trial
-        else:
-            lines.append(line)
-            line = tok
-    if line:
-        lines.append(line)
-    return lines
+    """Breaks a text into lines that fit `width`, by the rules of its language (line_breaks)."""
+    return line_breaks.break_lines(s, lambda line: text_width(line, size, kind) <= width)
 
 
 def paragraph(img, xy, s, size, color, width, leading=1.55):

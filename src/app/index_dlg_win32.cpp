@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <utility>
 
-#include "app/second_copy_win32.h"
 #include "app/forwarded_command.h"
 #include "app/pickers_win32.h"
+#include "app/second_copy_win32.h"
 #include "page_host/resource_ids.h"
 #include "ui/file_dialogs_win32.h"
 #include "ui/place_window_win32.h"

@@ -309,7 +309,10 @@ bool MainWindow::OnCommand(int id) {
             view_.Quit(id);
             return true;
         case IDC_INDEX_RESTORE:
-            if (reachable && openRestoreDefaults_) openRestoreDefaults_();
+            if (reachable && openRestoreDefaults_) {
+                openRestoreDefaults_();
+                RefreshTray();  // a factory reset leaves nothing known of what the mouse holds
+            }
             return true;
         case IDC_INDEX_PROFILE:
             if (!reachable) return true;

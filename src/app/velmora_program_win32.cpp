@@ -43,9 +43,8 @@ VelmoraProgram::~VelmoraProgram() {
     if (mutex_) CloseHandle(mutex_);
 }
 
-int VelmoraProgram::Run() {
+int VelmoraProgram::Run(const std::vector<std::wstring>& args) {
     RestrictDllSearchToSystem();
-    const std::vector<std::wstring> args = ProgramArguments();
     const ParsedCommandLine parsed = ParseCommandLine(args);
     if (!parsed.error.empty()) return Finish({exit_code::kBadInput, parsed.error});
     if (parsed.command && parsed.command->kind == CommandKind::Help) return Finish({exit_code::kDone, CommandLineHelp()});

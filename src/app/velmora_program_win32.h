@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "device/hid_transport.h"
 
@@ -37,9 +38,10 @@ public:
     VelmoraProgram& operator=(const VelmoraProgram&) = delete;
 
     // The whole run. 0 when another copy runs or the frame window cannot be made, otherwise the
-    // exit code of the quit message. With a command on the command line: the command's exit code
-    // (done by the running copy when there is one, else here without a window).
-    int Run();
+    // exit code of the quit message. `args` is the command line after the program's name; with a
+    // command in it, the command's exit code (done by the running copy when there is one, else
+    // here without a window).
+    int Run(const std::vector<std::wstring>& args = {});
 
 private:
     int RunWithoutWindow(const ProgramCommand& command);

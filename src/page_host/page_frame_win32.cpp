@@ -5,19 +5,20 @@
 #include "ui/place_window_win32.h"
 #include "ui/skin_background_win32.h"
 
-bool PageFrame::Create(int templateId, HWND parent, std::function<void()> build, Handler handle) {
+bool PageFrame::Create() {
     if (hwnd_) return true;
-    build_ = std::move(build);
-    handle_ = std::move(handle);
-    auto instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(parent, GWLP_HINSTANCE));
-    CreateDialogParamW(instance, MAKEINTRESOURCEW(templateId), parent,
+    auto instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(parent_, GWLP_HINSTANCE));
+    CreateDialogParamW(instance, MAKEINTRESOURCEW(templateId_), parent_,
                        &OwnedDialogProc<PageFrame, &PageFrame::hwnd_, &PageFrame::Build, &PageFrame::Handle>,
                        reinterpret_cast<LPARAM>(this));
     PlaceWindow(hwnd_, kPagePlacement, false);
     return hwnd_ != nullptr;
 }
 
-void PageFrame::Show(bool shown) { ShowPlaced(hwnd_, shown, kPagePlacement); }
+void PageFrame::Show(bool shown) {
+    if (shown) Create();
+    ShowPlaced(hwnd_, shown, kPagePlacement);
+}
 
 void PageFrame::ForgetBackground() {
     background_.Forget();

@@ -14,20 +14,26 @@ public:
     // Answers a message the way a dialog procedure does: FALSE when not handled.
     using Handler = std::function<INT_PTR(UINT message, WPARAM wParam, LPARAM lParam)>;
 
-    // `background`: the skin path of the page's background in the language now in use.
-    explicit PageFrame(LazySkinImage::PathSource background) : background_(std::move(background)) {}
+    // The page made from template `templateId` (of the module `parent` was made from) as a child
+    // of `parent`; `background` gives the skin path of its background in the language now in use.
+    // `build` runs once the window is known; `handle` then answers every message but paint and
+    // erase.
+    PageFrame(int templateId, HWND parent, LazySkinImage::PathSource background, std::function<void()> build,
+              Handler handle)
+        : templateId_(templateId),
+          parent_(parent),
+          background_(std::move(background)),
+          build_(std::move(build)),
+          handle_(std::move(handle)) {}
     ~PageFrame() { Destroy(); }
     PageFrame(const PageFrame&) = delete;
     PageFrame& operator=(const PageFrame&) = delete;
 
-    // On the first call makes the window from template `templateId` (of the module `parent` was
-    // made from) as a hidden child of `parent`, placed in the page area. `build` runs once the
-    // window is known; `handle` then answers every message but paint and erase. True when the
-    // window exists.
-    bool Create(int templateId, HWND parent, std::function<void()> build, Handler handle);
+    // On the first call makes the window, hidden and placed in the page area. True when it exists.
+    bool Create();
     // Null until created, and after Destroy().
     HWND Window() const { return hwnd_; }
-    // Shows the page above its siblings in the page area, or hides it; nothing before Create().
+    // Shows the page above its siblings in the page area (made on first need), or hides it.
     void Show(bool shown);
     // The background image, read now if it was not yet (null when it does not load).
     HBITMAP Background() { return background_.Get(); }
@@ -41,6 +47,8 @@ private:
     void Build();
     INT_PTR Handle(UINT message, WPARAM wParam, LPARAM lParam);
 
+    int templateId_;
+    HWND parent_;
     HWND hwnd_ = nullptr;
     LazySkinImage background_;
     std::function<void()> build_;

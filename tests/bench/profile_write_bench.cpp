@@ -38,11 +38,11 @@ struct Rig {
 void BM_FullProfileWrite(benchmark::State& state) {
     Rig rig;
     size_t reports = 0;
+    // No paused timing: pausing costs more than what is measured. Forgetting the record and
+    // emptying the simulated mouse's log are a few stores each.
     for (auto _ : state) {
-        state.PauseTiming();
         rig.link.Record().Forget();
         rig.sim.ClearReports();
-        state.ResumeTiming();
         reports = WriteProfileToMouse(rig.link, rig.profile, rig.macros).transfers;
     }
     state.counters["reports"] = static_cast<double>(reports);
@@ -55,10 +55,8 @@ void BM_OneDpiValueProfileWrite(benchmark::State& state) {
     size_t reports = 0;
     int step = 0;
     for (auto _ : state) {
-        state.PauseTiming();
         rig.profile.DPIValue[2] = 1600 + 100 * (++step % 2);
         rig.sim.ClearReports();
-        state.ResumeTiming();
         reports = WriteProfileToMouse(rig.link, rig.profile, rig.macros).transfers;
     }
     state.counters["reports"] = static_cast<double>(reports);

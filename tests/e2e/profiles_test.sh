@@ -30,7 +30,6 @@ profile_value() {  # profile_value FILE KEY
   sed -n "s/^$2=//p" "$E2E_DIR/$1" | tr -d '\r' | head -1
 }
 current_profile() { sed -n 's/^currprofile=//p' "$E2E_DIR/config.ini" | tr -d '\r'; }
-copies_running() { pgrep -f "$E2E_PROGRAM" | wc -l; }
 
 case "$SCENARIO" in
   button)
@@ -75,8 +74,12 @@ case "$SCENARIO" in
     e2e_start
     e2e_tray_click 3
     e2e_screenshot menu screen
-    # The menu opens with nothing selected: the second item is two steps down.
-    xdotool key --delay 150 Down Down Return
+    # The menu opens under the pointer, its rows 17 pixels high after an 8-pixel margin, and
+    # reaches back from the pointer to the screen's left edge at most: "Profile2" is the second row.
+    eval "$(xdotool getmouselocation --shell)"
+    row_x=$(( X - 60 > 40 ? X - 60 : 40 )); row_y=$(( Y + 8 + 17 + 8 ))
+    xdotool mousemove "$row_x" "$row_y" sleep 0.3 click 1
+    sleep 0.5
     e2e_check "the tray's choice switches to the second profile" e2e_wait_diag '^IndexDlg: profile 1$'
     e2e_check "and writes it" e2e_wait_log '^SET 51 43 03'
     e2e_check "config.ini keeps the choice" test "$(current_profile)" = 1
@@ -93,7 +96,7 @@ case "$SCENARIO" in
     e2e_check "the running copy did the work" e2e_wait_diag '^IndexDlg: command from another copy: profile 3 written'
     e2e_check "the mouse has profile 3" e2e_wait_log '^SET 51 43 05'
     e2e_check "the running copy shows profile 3" e2e_wait_diag '^IndexDlg: profile 2$'
-    e2e_check "one copy runs" test "$(copies_running)" -eq 1
+    e2e_check "the second copy is gone, the running one runs on" e2e_running
     cli --profile 7
     e2e_check "a bad number ends with 1 before anything is sent" test "$CLI_CODE" -eq 1
     e2e_check "naming the problem" grep -q 'not a profile number from 1 to 5' <<< "$CLI_ERR"

@@ -2,9 +2,10 @@
 #include <windows.h>
 
 #include "app/entry/program_transport.h"
+#include "app/second_copy_win32.h"
 #include "app/velmora_program_win32.h"
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     VelmoraProgram program(instance, MakeProgramTransport);
-    return program.Run();
+    return program.Run(ProgramArguments());
 }

@@ -56,16 +56,6 @@ KeyDlg::~KeyDlg() {
     frame_.Destroy();
 }
 
-void KeyDlg::Create() {
-    frame_.Create(IDD_KEY, services_.mainDialog, [this] { Build(); },
-                  [this](UINT message, WPARAM wParam, LPARAM lParam) { return Handle(message, wParam, lParam); });
-}
-
-void KeyDlg::Show(bool shown) {
-    Create();
-    frame_.Show(shown);
-}
-
 void KeyDlg::ApplyLanguage() {
     if (!frame_.Window()) return;  // the first build loads the language's images
     frame_.ForgetBackground();

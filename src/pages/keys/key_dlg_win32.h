@@ -9,6 +9,7 @@
 
 #include "page_host/main_window_page.h"
 #include "page_host/page_frame_win32.h"
+#include "page_host/resource_ids.h"
 #include "pages/keys/key_page.h"
 #include "pages/macro/key_capture_hook_win32.h"
 #include "ui/ht_button_win32.h"
@@ -40,8 +41,8 @@ public:
     KeyDlg& operator=(const KeyDlg&) = delete;
 
     // MainWindowPage.
-    void Create() override;
-    void Show(bool shown) override;
+    void Create() override { frame_.Create(); }
+    void Show(bool shown) override { frame_.Show(shown); }
     void HideFloatingWindows() override { HideKeyPanels(); }
     void ReloadFromProfile() override { logic_->ReloadFromProfile(); }
     void ApplyLanguage() override;
@@ -67,7 +68,8 @@ private:
     void ShowCoveredNameButtons(bool shown) override;
 
     Services services_;
-    PageFrame frame_{[this] { return skin::LanguageSkinPath(services_.config.language, L"keydlgbg.bmp"); }};
+    PageFrame frame_{IDD_KEY, services_.mainDialog, [this] { return skin::LanguageSkinPath(services_.config.language, L"keydlgbg.bmp"); },
+                     [this] { Build(); }, [this](UINT message, WPARAM wParam, LPARAM lParam) { return Handle(message, wParam, lParam); }};
     SkinImageSet images_;
     SkinImagePair functionImages_, nameImages_;
     CHTButton functionButtons_[kButtonCount];

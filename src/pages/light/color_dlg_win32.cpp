@@ -127,7 +127,6 @@ private:
 
 ColorDlg::ColorDlg(Services services)
     : services_(std::move(services)),
-      frame_([] { return skin::SkinPath(kFolder, L"colordlgbg.bmp"); }),
       images_(std::make_unique<Images>()),
       view_(std::make_unique<View>(*this)),
       logic_(*view_, services_.profile, services_.words, services_.link, services_.saveProfile) {}
@@ -137,15 +136,7 @@ ColorDlg::~ColorDlg() {
     frame_.Destroy();  // the effect popup goes with it
 }
 
-void ColorDlg::Create() {
-    frame_.Create(IDD_COLOR, services_.mainDialog, [this] { Build(); },
-                  [this](UINT message, WPARAM wParam, LPARAM lParam) { return Handle(message, wParam, lParam); });
-}
-
-void ColorDlg::Show(bool shown) {
-    if (shown) Create();
-    frame_.Show(shown);
-}
+std::optional<std::wstring> ColorDlg::BackgroundPath() { return skin::SkinPath(kFolder, L"colordlgbg.bmp"); }
 
 void ColorDlg::Build() {
     Images& im = *images_;

@@ -6,9 +6,12 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "page_host/main_window_page.h"
 #include "page_host/page_frame_win32.h"
+#include "page_host/resource_ids.h"
 #include "pages/light/light_page.h"
 #include "ui/child_dialog_win32.h"
 #include "ui/image_slider_win32.h"
@@ -31,8 +34,8 @@ public:
     ColorDlg& operator=(const ColorDlg&) = delete;
 
     // As a page of the main window: created hidden; shown at (108, 54), 1091 × 625.
-    void Create() override;
-    void Show(bool shown) override;
+    void Create() override { frame_.Create(); }
+    void Show(bool shown) override { frame_.Show(shown); }
     void HideFloatingWindows() override { logic_.OnPageClicked(); }
     void ReloadFromProfile() override { logic_.ReloadFromProfile(); }
     // The page has no image by language: the profile of the new language and the new words.
@@ -46,6 +49,7 @@ private:
     class View;
     struct Images;
 
+    static std::optional<std::wstring> BackgroundPath();
     INT_PTR Handle(UINT message, WPARAM wParam, LPARAM lParam);
     void Build();
     void BuildEffects();
@@ -55,7 +59,8 @@ private:
 
     Services services_;
     // Its background is read when first painted (or picked from): the product never shows this page.
-    PageFrame frame_;
+    PageFrame frame_{IDD_COLOR, services_.mainDialog, &ColorDlg::BackgroundPath,
+                     [this] { Build(); }, [this](UINT message, WPARAM wParam, LPARAM lParam) { return Handle(message, wParam, lParam); }};
     std::unique_ptr<Images> images_;
     std::unique_ptr<View> view_;
     LightPage logic_;

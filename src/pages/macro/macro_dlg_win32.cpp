@@ -74,16 +74,6 @@ MacroDlg::~MacroDlg() {
         if (icon) DestroyIcon(icon);
 }
 
-void MacroDlg::Create() {
-    frame_.Create(IDD_MACRO, services_.mainDialog, [this] { Build(); },
-                  [this](UINT message, WPARAM wParam, LPARAM lParam) { return Handle(message, wParam, lParam); });
-}
-
-void MacroDlg::Show(bool shown) {
-    Create();
-    frame_.Show(shown);
-}
-
 void MacroDlg::ApplyLanguage() {
     if (!frame_.Window()) return;  // the first build loads the language's images and words
     frame_.ForgetBackground();

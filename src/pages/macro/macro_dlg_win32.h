@@ -9,6 +9,7 @@
 
 #include "page_host/main_window_page.h"
 #include "page_host/page_frame_win32.h"
+#include "page_host/resource_ids.h"
 #include "pages/macro/insert_type_dlg_win32.h"
 #include "pages/macro/key_capture_hook_win32.h"
 #include "pages/macro/macro_page.h"
@@ -38,8 +39,8 @@ public:
     MacroDlg& operator=(const MacroDlg&) = delete;
 
     // MainWindowPage.
-    void Create() override;
-    void Show(bool shown) override;
+    void Create() override { frame_.Create(); }
+    void Show(bool shown) override { frame_.Show(shown); }
     void HideFloatingWindows() override { logic_->HideInsertTypePanel(); }
     // The main window has loaded the new language's words and library.
     void ApplyLanguage() override;
@@ -91,7 +92,8 @@ private:
     void RunNewMacroDialog() override;
 
     Services services_;
-    PageFrame frame_{[this] { return skin::LanguageSkinPath(services_.config.language, L"macrodlgbg.bmp"); }};
+    PageFrame frame_{IDD_MACRO, services_.mainDialog, [this] { return skin::LanguageSkinPath(services_.config.language, L"macrodlgbg.bmp"); },
+                     [this] { Build(); }, [this](UINT message, WPARAM wParam, LPARAM lParam) { return Handle(message, wParam, lParam); }};
     SkinImageSet images_;
     SkinImagePair recordImages_, modeImages_;
     CHTButton new_, delete_, spare_, deleteEvent_, save_, ok_, record_, capturedKey_, insertType_;

@@ -178,11 +178,6 @@ PointDlg::~PointDlg() {
     frame_.Destroy();
 }
 
-void PointDlg::Create() {
-    frame_.Create(IDD_POINT, services_.mainDialog, [this] { BuildPage(); },
-                  [this](UINT message, WPARAM wParam, LPARAM lParam) { return HandlePage(message, wParam, lParam); });
-}
-
 void PointDlg::Show(bool shown) {
     if (shown) {
         ShowPointPage();
@@ -196,9 +191,8 @@ void PointDlg::OnOpened() {
 }
 
 void PointDlg::ShowPointPage() {
-    Create();
-    if (!frame_.Window()) return;
     frame_.Show(true);
+    if (!frame_.Window()) return;
     logic_->OnShown();
 }
 

@@ -9,6 +9,7 @@
 
 #include "page_host/main_window_page.h"
 #include "page_host/page_frame_win32.h"
+#include "page_host/resource_ids.h"
 #include "pages/pointer/pointer_page.h"
 #include "ui/image_slider_win32.h"
 #include "ui/skin_paths.h"
@@ -40,7 +41,7 @@ public:
     void HideDpiNumChoice();
 
     // As a page of the main window.
-    void Create() override;
+    void Create() override { frame_.Create(); }
     void Show(bool shown) override;
     // Asks the mouse for its DPI stage and report rate.
     void OnOpened() override;
@@ -71,7 +72,8 @@ private:
     void OnCommand(int id, int code);
 
     Services services_;
-    PageFrame frame_{[this] { return skin::LanguageSkinPath(services_.language(), L"pointdlgbg.bmp"); }};
+    PageFrame frame_{IDD_POINT, services_.mainDialog, [this] { return skin::LanguageSkinPath(services_.language(), L"pointdlgbg.bmp"); },
+                     [this] { BuildPage(); }, [this](UINT message, WPARAM wParam, LPARAM lParam) { return HandlePage(message, wParam, lParam); }};
     HWND choice_ = nullptr;
     std::unique_ptr<Images> images_;
     std::unique_ptr<View> view_;

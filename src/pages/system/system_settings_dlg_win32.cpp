@@ -142,14 +142,8 @@ SystemSettingsDlg::~SystemSettingsDlg() {
     frame_.Destroy();
 }
 
-void SystemSettingsDlg::Create() {
-    frame_.Create(IDD_SYSSET, services_.mainDialog, [this] { Build(); },
-                  [this](UINT message, WPARAM wParam, LPARAM lParam) { return Handle(message, wParam, lParam); });
-}
-
 void SystemSettingsDlg::Show(bool shown) {
-    if (shown) Create();
-    else logic_.OnPageClicked();  // a help picture left open does not greet the next visit
+    if (!shown) logic_.OnPageClicked();  // a help picture left open does not greet the next visit
     frame_.Show(shown);
 }
 

@@ -9,6 +9,7 @@
 
 #include "page_host/main_window_page.h"
 #include "page_host/page_frame_win32.h"
+#include "page_host/resource_ids.h"
 #include "pages/system/system_settings_page.h"
 #include "ui/skin_paths.h"
 
@@ -30,7 +31,7 @@ public:
 
     // MainWindowPage: created hidden; shown at (108, 54), 1091 × 625; Windows' values are read
     // again on every opening.
-    void Create() override;
+    void Create() override { frame_.Create(); }
     void Show(bool shown) override;
     void OnOpened() override { logic_.LoadFromWindows(); }
     void OnCreated() override { logic_.LoadFromWindows(); }
@@ -53,9 +54,10 @@ private:
     void OnCommand(int id);
 
     Services services_;
-    PageFrame frame_{[this] {
+    PageFrame frame_{IDD_SYSSET, services_.mainDialog, [this] {
         return skin::LanguageSkinPath(services_.language ? services_.language() : -1, L"sysetdlgbg.bmp");
-    }};
+    },
+                     [this] { Build(); }, [this](UINT message, WPARAM wParam, LPARAM lParam) { return Handle(message, wParam, lParam); }};
     std::unique_ptr<Images> images_;
     std::unique_ptr<View> view_;
     SystemSettingsPage logic_;
