@@ -46,3 +46,15 @@ if(WIN32)
                    $<TARGET_FILE:language_switch_soak_proof> ${VELMORA_DIST_DIR} ${VELMORA_PROOF_SWITCHES})
   set_tests_properties(proof_language_switch_short PROPERTIES RUN_SERIAL TRUE TIMEOUT 300)
 endif()
+
+# A burst of status reports in the running program, under Wine: its CPU time, a click answered
+# during it, the last report on the screen (scripts/measure-burst.sh runs it by hand, with the
+# click's 100 ms judged and a third scenario).
+if(WIN32)
+  foreach(scenario pointer none)
+    add_test(NAME proof_report_burst_${scenario}
+             COMMAND bash ${CMAKE_SOURCE_DIR}/tests/proof/report_burst.sh ${scenario} ${VELMORA_DIST_DIR}
+                     ${CMAKE_BINARY_DIR}/.. 1000)
+    set_tests_properties(proof_report_burst_${scenario} PROPERTIES RUN_SERIAL TRUE TIMEOUT 240)
+  endforeach()
+endif()

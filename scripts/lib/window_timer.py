@@ -10,54 +10,15 @@ it shows once it has settled (the first complete paint), and the process's resid
 MB once settled. The settled look is read 3 s after the window appeared, on twelve rows across it.
 The program is left running; its pid is printed last."""
 import ctypes
-import ctypes.util
 import os
 import subprocess
 import sys
 import time
 
-X = ctypes.cdll.LoadLibrary(ctypes.util.find_library("X11") or "libX11.so.6")
-X.XOpenDisplay.restype = ctypes.c_void_p
-X.XOpenDisplay.argtypes = [ctypes.c_char_p]
-X.XDefaultRootWindow.restype = ctypes.c_ulong
-X.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
-X.XQueryTree.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.POINTER(ctypes.c_ulong),
-                         ctypes.POINTER(ctypes.c_ulong), ctypes.POINTER(ctypes.POINTER(ctypes.c_ulong)),
-                         ctypes.POINTER(ctypes.c_uint)]
-X.XFetchName.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.POINTER(ctypes.c_char_p)]
-X.XFree.argtypes = [ctypes.c_void_p]
-X.XGetImage.restype = ctypes.c_void_p
-X.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int, ctypes.c_uint,
-                        ctypes.c_uint, ctypes.c_ulong, ctypes.c_int]
+from x_screen import ERROR_HANDLER, IS_VIEWABLE, X, WindowAttributes, pixels
 
-
-class WindowAttributes(ctypes.Structure):
-    _fields_ = [("x", ctypes.c_int), ("y", ctypes.c_int), ("width", ctypes.c_int), ("height", ctypes.c_int),
-                ("border_width", ctypes.c_int), ("depth", ctypes.c_int), ("visual", ctypes.c_void_p),
-                ("root", ctypes.c_ulong), ("c_class", ctypes.c_int), ("bit_gravity", ctypes.c_int),
-                ("win_gravity", ctypes.c_int), ("backing_store", ctypes.c_int),
-                ("backing_planes", ctypes.c_ulong), ("backing_pixel", ctypes.c_ulong),
-                ("save_under", ctypes.c_int), ("colormap", ctypes.c_ulong),
-                ("map_installed", ctypes.c_int), ("map_state", ctypes.c_int),
-                ("all_event_masks", ctypes.c_long), ("your_event_mask", ctypes.c_long),
-                ("do_not_propagate_mask", ctypes.c_long), ("override_redirect", ctypes.c_int),
-                ("screen", ctypes.c_void_p)]
-
-
-X.XGetWindowAttributes.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.POINTER(WindowAttributes)]
-IS_VIEWABLE = 2
-Z_PIXMAP = 2
-ALL_PLANES = 0xFFFFFFFF
 POLL = 0.005
 ROWS = 12
-
-
-class XImage(ctypes.Structure):
-    _fields_ = [("width", ctypes.c_int), ("height", ctypes.c_int), ("xoffset", ctypes.c_int),
-                ("format", ctypes.c_int), ("data", ctypes.POINTER(ctypes.c_uint8)),
-                ("byte_order", ctypes.c_int), ("bitmap_unit", ctypes.c_int),
-                ("bitmap_bit_order", ctypes.c_int), ("bitmap_pad", ctypes.c_int), ("depth", ctypes.c_int),
-                ("bytes_per_line", ctypes.c_int), ("bits_per_pixel", ctypes.c_int)]
 
 
 def find_window(display, root, title, size):
@@ -90,14 +51,10 @@ def grab(display, root, x, y, width, height):
     Rows keep each look to about a millisecond, so the poll stays at its 5 ms."""
     rows = []
     for i in range(ROWS):
-        row_y = y + (2 * i + 1) * height // (2 * ROWS)
-        image = X.XGetImage(display, root, x, row_y, width, 1, ALL_PLANES, Z_PIXMAP)
-        if not image:
+        row = pixels(display, root, x, y + (2 * i + 1) * height // (2 * ROWS), width, 1)
+        if row is None:
             return None
-        img = ctypes.cast(image, ctypes.POINTER(XImage)).contents
-        rows.append(ctypes.string_at(img.data, img.bytes_per_line))
-        X.XFree(img.data)
-        X.XFree(image)
+        rows.append(row)
     return b"".join(rows)
 
 
@@ -110,10 +67,6 @@ def resident_mb(pid):
     except OSError:
         pass
     return 0.0
-
-
-# Windows come and go while we look (Wine's own helpers): an error about one is no error of ours.
-ERROR_HANDLER = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p, ctypes.c_void_p)(lambda display, event: 0)
 
 
 def main():

@@ -33,7 +33,7 @@ def macro_page(path):
         look.text(img, (x + 16, y + 5), tr(key, lang), 12, look.TEXT_DIM, anchor="lm")
     panels.well(img, L.MACRO_DELAY_BOX, pad=1, radius=3)
     bx, by, bw, bh = L.MACRO_DELAY_BOX
-    look.text(img, (bx + bw + 4, by + bh / 2), "ms", 11, look.TEXT_FAINT, anchor="lm")
+    look.text(img, (bx + bw + 4, by + bh / 2), tr("ms", lang), 11, look.TEXT_FAINT, anchor="lm")
     panels.section(img, (345, 238), tr("cycle", lang), 13)
     for (x, y, w, h), key in zip(L.MACRO_CYCLE_MODES, ("cycle0", "cycle1", "cycle2")):
         look.text(img, (x + 16, y + 5), tr(key, lang), 12, look.TEXT_DIM, anchor="lm")
@@ -51,7 +51,7 @@ def macro_page(path):
                    TIPS_CARD[2] - TIPS_CARD[0] - 44, leading=1.7)
     # A strip of key caps: a recorded sequence.
     x = TIPS_CARD[0] + 22
-    for i, (label, kind) in enumerate((("Ctrl", "down"), ("C", "down"), ("35 ms", "delay"), ("C", "up"),
+    for i, (label, kind) in enumerate((("Ctrl", "down"), ("C", "down"), (f"35 {tr('ms', lang)}", "delay"), ("C", "up"),
                                        ("Ctrl", "up"))):
         w = max(40, int(look.text_width(label, 12)) + 30)
         look.rounded(img, (x, 250, x + w, 276), 6, fill=(30, 33, 40), outline=look.LINE_HI)

@@ -144,17 +144,17 @@ def _dpi_cycle(img, lang):
 
 
 def _latency(img, lang):
-    """What each report rate means in time between reports."""
+    """What each report rate the page offers means in time between reports."""
     panels.card(img, LATENCY_CARD, tr("latency", lang), title_y=395)
     x0, y0, x1, y1 = LATENCY_CARD
-    rows = ((125, 8.0), (250, 4.0), (500, 2.0), (1000, 1.0))
+    rows = ((125, 8.0), (500, 2.0), (1000, 1.0))
     for i, (rate, ms) in enumerate(rows):
-        y = 430 + 38 * i
+        y = 436 + 46 * i
         look.text(img, (x0 + 22, y), f"{rate} Hz", 13, look.TEXT_DIM, anchor="lm")
         bar_x0, bar_x1 = x0 + 100, x1 - 90
         look.rounded(img, (bar_x0, y - 4, bar_x1, y + 4), 4, fill=(32, 35, 43))
         fill_to = bar_x0 + (bar_x1 - bar_x0) * ms / 8
         grad = look.hgradient((int(fill_to - bar_x0), 8), look.ACCENT, look.ACCENT_DEEP)
         img.paste(grad, (bar_x0, y - 4), look.mask_rounded(grad.size, 4))
-        look.text(img, (x1 - 22, y), f"{ms:g} ms", 13, look.TEXT, anchor="rm")
+        look.text(img, (x1 - 22, y), f"{ms:g} {tr('ms', lang)}", 13, look.TEXT, anchor="rm")
     look.text(img, (x0 + 22, 582), tr("latency_sub", lang), 11, look.TEXT_FAINT, anchor="lm")

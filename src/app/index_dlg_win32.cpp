@@ -31,6 +31,8 @@ constexpr UINT kReportsWaitingMessage = WM_APP + 1;
 // The window has painted once: the rest of start-up follows.
 constexpr UINT kFinishStartUpMessage = WM_APP + 2;
 constexpr UINT_PTR kFinishStartUpTimer = 1;
+// The controller's turns at the queued reports, while they keep coming.
+constexpr UINT_PTR kReportsTimer = 2;
 constexpr UINT kFinishStartUpFallbackMs = 1000;
 
 // Caption styles of the main dialog's texts.
@@ -378,6 +380,10 @@ void IndexDlg::WakeForReports() {
     PostMessageW(dialog_, kReportsWaitingMessage, 0, 0);
 }
 
+void IndexDlg::StartReportTurns(int ms) { SetTimer(dialog_, kReportsTimer, static_cast<UINT>(ms), nullptr); }
+
+void IndexDlg::StopReportTurns() { KillTimer(dialog_, kReportsTimer); }
+
 // ---- The tray icon
 
 void IndexDlg::AddTrayIcon() {
@@ -596,6 +602,8 @@ INT_PTR IndexDlg::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
             if (wParam == kFinishStartUpTimer) {
                 KillTimer(dialog_, kFinishStartUpTimer);
                 controller_->FinishStartUp();
+            } else if (wParam == kReportsTimer) {
+                controller_->OnReportsWaiting();
             }
             return TRUE;
         case WM_ERASEBKGND:

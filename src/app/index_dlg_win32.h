@@ -78,6 +78,8 @@ public:
     std::optional<std::wstring> AskImportFile() override;
     void Trace(const std::wstring& what) override;
     void WakeForReports() override;
+    void StartReportTurns(int ms) override;
+    void StopReportTurns() override;
 
 private:
     struct NavImages {

@@ -1,6 +1,7 @@
 #include "app/main_window.h"
 
 #include <chrono>
+#include <utility>
 
 #include "app/navigation_table.h"
 #include "page_host/resource_ids.h"
@@ -13,7 +14,12 @@ namespace {
 constexpr PageId kAllPages[] = {PageId::Key, PageId::Pointer, PageId::Macro, PageId::Light, PageId::System};
 }  // namespace
 
-MainWindow::MainWindow(ProgramModel& model, MainWindowView& view) : model_(model), view_(view) {}
+MainWindow::MainWindow(ProgramModel& model, MainWindowView& view)
+    : model_(model), view_(view), display_(view), nowMs_([] {
+          return static_cast<int64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                          std::chrono::steady_clock::now().time_since_epoch())
+                                          .count());
+      }) {}
 
 MainWindow::~MainWindow() { StopMonitor(); }
 
@@ -75,10 +81,7 @@ void MainWindow::RunDiscovery() {
 void MainWindow::EnsureMonitorRunning() {
     if (!monitor_) {
         monitor_ = std::make_unique<StatusMonitor>(
-            model_.link, [this](const report::StatusReport& r, uint64_t generation) {
-                reports_.Push(r, generation);
-                view_.WakeForReports();
-            });
+            model_.link, [this](const report::StatusReport& r, uint64_t generation) { QueueReport(r, generation); });
     }
     monitor_->EnsureRunning();
 }
@@ -104,8 +107,28 @@ void MainWindow::OnDeviceChange() {
     RefreshTray();
 }
 
+void MainWindow::QueueReport(const report::StatusReport& report, uint64_t channelGeneration) {
+    if (reports_.Push(report, channelGeneration)) view_.WakeForReports();
+}
+
 void MainWindow::OnReportsWaiting() {
-    for (const StatusReportQueue::Entry& entry : reports_.TakeAll()) {
+    // While reports keep coming, turns come with the ticks of the view's timer, which wait behind
+    // the user's input: a burst of reports never keeps a click waiting. A wake-up between two
+    // ticks leaves the reports to the next tick.
+    constexpr int64_t kEarlyTickMs = 4;  // a timer may come this much early
+    const int64_t now = nowMs_();
+    if (lastReportTurnMs_ && now - *lastReportTurnMs_ < kReportTurnGapMs - kEarlyTickMs) {
+        SetReportTurnsTicking(true);
+        return;
+    }
+    const std::vector<StatusReportQueue::Entry> turn = reports_.Take(kReportsPerTurn);
+    if (turn.empty()) {
+        SetReportTurnsTicking(false);  // the burst is over
+        return;
+    }
+    lastReportTurnMs_ = now;
+    display_.Hold();
+    for (const StatusReportQueue::Entry& entry : turn) {
         // A report read from a channel that a device change has since replaced speaks of a
         // device that is gone; applied now, an old link report could bring the mouse online
         // with the old firmware and shadow the fresh one.
@@ -113,9 +136,21 @@ void MainWindow::OnReportsWaiting() {
         ApplyTransitions(entry.report);
     }
     EndReportTurn();
+    SetReportTurnsTicking(true);  // the next tick takes what has come meanwhile, or stops
+}
+
+void MainWindow::SetReportTurnsTicking(bool ticking) {
+    if (ticking == reportTurnsTicking_) return;
+    reportTurnsTicking_ = ticking;
+    if (ticking) {
+        view_.StartReportTurns(kReportTurnGapMs);
+    } else {
+        view_.StopReportTurns();
+    }
 }
 
 void MainWindow::ApplyReport(const report::StatusReport& report) {
+    display_.Hold();
     ApplyTransitions(report);
     EndReportTurn();
 }
@@ -134,21 +169,27 @@ void MainWindow::ApplyTransitions(const report::StatusReport& report) {
             case StatusEffect::ShowDeviceOffline: ShowDeviceOffline(); break;
             case StatusEffect::ClosePages:
                 ClosePages();
-                view_.Redraw();
+                display_.Redraw();
                 break;
             case StatusEffect::QueryLinkStatus: QueryLinkStatus(model_.link); break;
             case StatusEffect::ShowDeviceDpiState:
                 dpiLevelWatch_.OnReported(model_.link.Record().MouseLevel(), outcome.dpiLevel);
                 model_.link.Record().NoteMouseReports(outcome.dpiLevel, outcome.rateIndex);
-                if (MainWindowPage* page = Page(PageId::Pointer))
-                    page->ShowDeviceDpiState(outcome.dpiLevel, outcome.rateIndex);
+                turnDpiState_ = DpiState{outcome.dpiLevel, outcome.rateIndex};
                 break;
             case StatusEffect::RefreshBatteryIcon: RefreshBatteryIcon(); break;
         }
     }
+    WatchBattery();
 }
 
 void MainWindow::EndReportTurn() {
+    if (turnDpiState_) {
+        if (MainWindowPage* page = Page(PageId::Pointer))
+            page->ShowDeviceDpiState(turnDpiState_->level, turnDpiState_->rate);
+        turnDpiState_.reset();
+    }
+    display_.Release();
     if (const std::optional<int> level = dpiLevelWatch_.TakeChange()) ShowDpiIndicator(*level);
     RefreshTray();
 }
@@ -171,16 +212,10 @@ void MainWindow::OnMouseDpiChanged() { RefreshTray(); }
 
 // ---- Status display
 
-void MainWindow::SetStatusText(const std::wstring& text) {
-    view_.SetStatusText(text);
-    view_.Trace(L"status " + text);
-}
+void MainWindow::SetStatusText(const std::wstring& text) { display_.SetStatusText(text); }
 
 void MainWindow::SetConnectionImage() {
-    if (auto number = main_window::ConnectionImageNumber(model_.link.State())) {
-        view_.SetConnectionImage(*number);
-        view_.Trace(L"connection devstatus" + std::to_wstring(*number));
-    }
+    if (auto number = main_window::ConnectionImageNumber(model_.link.State())) display_.SetConnectionImage(*number);
 }
 
 void MainWindow::ShowDeviceOnline() {
@@ -188,24 +223,22 @@ void MainWindow::ShowDeviceOnline() {
     SetStatusText(main_window::OnlineStatusText(model_.words, model_.readings.firmwareVersion));
     RefreshBatteryIcon();
     SetConnectionImage();
-    view_.ShowBatteryIndicator(true);
-    view_.ShowConnectionIndicator();
-    view_.Redraw();
+    display_.ShowBatteryIndicator(true);
+    display_.ShowConnectionIndicator();
+    display_.Redraw();
 }
 
 void MainWindow::ShowDeviceOffline() {
     SetStatusText(main_window::OfflineStatusText(model_.words));
     SetConnectionImage();
     ClosePages();
-    view_.ShowBatteryIndicator(false);
-    view_.Redraw();
+    display_.ShowBatteryIndicator(false);
+    display_.Redraw();
 }
 
 void MainWindow::RefreshBatteryIcon() {
-    auto file = main_window::BatteryImageFile(model_.link.State(), model_.readings.batteryLevel);
-    if (!file) return;
-    view_.SetBatteryImage(*file);
-    view_.Trace(L"battery " + *file);
+    if (auto file = main_window::BatteryImageFile(model_.link.State(), model_.readings.batteryLevel))
+        display_.SetBatteryImage(*file);
 }
 
 void MainWindow::RefreshProfileButton() {
@@ -225,11 +258,17 @@ void MainWindow::RefreshTray() {
         trayTip_ = tip;
         view_.SetTrayTip(tip);
     }
-    // The watch follows every reading, also while the notice is switched off.
-    if (batteryWatch_.OnReading(link, readings.batteryPercent) && model_.config.batterynotice) {
-        const tray_status::Notice notice = tray_status::LowBatteryNotice(*readings.batteryPercent, model_.words);
+    WatchBattery();
+    const std::optional<int> lowPercent = std::exchange(noticePercent_, std::nullopt);
+    if (lowPercent && model_.config.batterynotice) {
+        const tray_status::Notice notice = tray_status::LowBatteryNotice(*lowPercent, model_.words);
         view_.ShowTrayNotice(notice.title, notice.text);
     }
+}
+
+void MainWindow::WatchBattery() {
+    if (trayAdded_ && batteryWatch_.OnReading(model_.link.State(), model_.readings.batteryPercent))
+        noticePercent_ = model_.readings.batteryPercent;
 }
 
 Background MainWindow::CurrentBackground() const {
@@ -374,6 +413,7 @@ void MainWindow::ApplyLanguage(int language) {
     model_.store.LoadMacroLibrary();
     model_.store.LoadMacroNames();
     view_.LoadLanguageImages(language);
+    display_.ForgetConnectionImage();
 
     view_.SetLanguageCaption(main_window::LanguageButtonCaption(language));
     // The online form of the status text, whatever the link state.

@@ -4,6 +4,7 @@
 // talked to, what each status report does to the window, and the profile and language switches
 // over every registered page. The dialog (IndexDlg) only draws and forwards.
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -15,6 +16,7 @@
 #include "app/dpi_indicator.h"
 #include "app/main_window_view.h"
 #include "app/program_model.h"
+#include "app/status_display.h"
 #include "app/status_report_queue.h"
 #include "app/tray_status.h"
 #include "app/program_command.h"
@@ -54,10 +56,19 @@ public:
     void OnPressed(int x, int y, int cursorX, int cursorY);
     // Any device-change notification: discovery again.
     void OnDeviceChange();
-    // The UI thread's turn to apply what the monitor queued.
+    // Monitor thread: one report read from the channel of `channelGeneration` is queued; the view
+    // is woken when the queue was empty (a later turn takes what follows).
+    void QueueReport(const report::StatusReport& report, uint64_t channelGeneration);
+    // The UI thread's turn to apply what the monitor queued: every report's transitions in order,
+    // then the display once, for the last state. While reports keep coming, turns come by the
+    // view's timer, every kReportTurnGapMs, and take at most kReportsPerTurn each.
     void OnReportsWaiting();
+    static constexpr int kReportTurnGapMs = 16;  // a frame at 60 Hz, and the step of a Windows timer
+    static constexpr size_t kReportsPerTurn = 64;
     // One report, applied on the UI thread as a turn of its own.
     void ApplyReport(const report::StatusReport& report);
+    // Milliseconds of a steady clock, for the pace of the turns (tests give their own).
+    void SetClock(std::function<int64_t()> nowMs) { nowMs_ = std::move(nowMs); }
 
     // A page sent the mouse a setting the tray tip tells (the DPI table) or read its stage; the
     // link's record already holds it.
@@ -105,15 +116,18 @@ private:
     void ClosePages();
     void SetConnectionImage();
     void SetStatusText(const std::wstring& text);
-    // One report's transitions; what only the turn's last state decides waits for EndReportTurn.
+    // One report's link-state transitions, in order; what it shows waits for EndReportTurn.
     void ApplyTransitions(const report::StatusReport& report);
     void EndReportTurn();
+    void SetReportTurnsTicking(bool ticking);
     // The DPI indicator for the mouse now using `level`, unless it is switched off.
     void ShowDpiIndicator(int level);
     void SwitchDpiIndicator();
     // The tray icon's tip follows what the mouse and the program now say; a low reading may raise
     // the notice.
     void RefreshTray();
+    // The low-battery watch takes every reading, also while the notice is switched off.
+    void WatchBattery();
     // The tray menu's export and import of the current profile, through the system's dialogs.
     void ExportThroughDialog();
     void ImportThroughDialog();
@@ -122,11 +136,21 @@ private:
     MainWindowView& view_;
     std::array<MainWindowPage*, kPageCount> pages_{};
     std::function<void()> openRestoreDefaults_;
+    StatusDisplay display_;
     StatusReportQueue reports_;
+    std::function<int64_t()> nowMs_;
+    std::optional<int64_t> lastReportTurnMs_;
+    bool reportTurnsTicking_ = false;
+    struct DpiState {
+        int level;
+        int rate;
+    };
+    std::optional<DpiState> turnDpiState_;  // the last the mouse told in this turn
     std::unique_ptr<StatusMonitor> monitor_;
     bool startUpFinished_ = false;
     bool trayAdded_ = false;            // the tray icon has been added (FinishStartUp)
     std::wstring trayTip_;              // what the tip says now
     tray_status::LowBatteryWatch batteryWatch_;
+    std::optional<int> noticePercent_;  // a reading of this turn called for the notice
     dpi_indicator::LevelChangeWatch dpiLevelWatch_;
 };

@@ -70,4 +70,8 @@ public:
     // Called on the status monitor's thread: reports are waiting in the queue, and the UI
     // thread should call MainWindow::OnReportsWaiting. Must only post a wake-up.
     virtual void WakeForReports() = 0;
+    // UI thread: call MainWindow::OnReportsWaiting every `ms` milliseconds, by a timer (which
+    // comes after the user's input, never before), until StopReportTurns.
+    virtual void StartReportTurns(int ms) = 0;
+    virtual void StopReportTurns() = 0;
 };

@@ -160,5 +160,6 @@ std::unique_ptr<HidChannel> Win32HidTransport::Open(const std::wstring& path) {
         Trace(L"CreateFileW");
         return nullptr;
     }
+    OutputDebugStringW((L"Win32HidTransport: opened " + path + L"\n").c_str());
     return std::make_unique<Win32Channel>(h);
 }

@@ -28,6 +28,21 @@ std::vector<HidInterfaceInfo> FamilyCollections(uint16_t product, uint16_t confi
     };
 }
 
+// The feature reports the configuration collection declares, with their lengths (id included).
+// The HID class driver refuses a transfer shorter than its report's length, and one of an id the
+// collection does not declare, before it reaches the device (ERROR_INVALID_PARAMETER).
+size_t DeclaredFeatureLength(uint8_t id) {
+    if (id == report::kShortReportId) return report::kShortLength;
+    if (id == report::kLongReportId) return report::kLongLength;
+    return 0;
+}
+
+bool ClassDriverPasses(const uint8_t* report, size_t length) {
+    if (length == 0) return false;
+    const size_t declared = DeclaredFeatureLength(report[0]);
+    return declared != 0 && length >= declared;
+}
+
 // Other things on the desk: a keyboard and a headset of other makes.
 std::vector<HidInterfaceInfo> ForeignCollections() {
     return {
@@ -55,14 +70,14 @@ public:
     }
 
     bool SetFeature(const uint8_t* report, size_t length) override {
-        if (!Usable() || !config_) return false;
+        if (!Usable() || !config_ || !ClassDriverPasses(report, length)) return false;
         sim_.Record(true, report, length);
         sim_.Receive(unit_, report, length);
         return true;
     }
 
     bool GetFeature(uint8_t* report, size_t length) override {
-        if (!Usable() || !config_) return false;
+        if (!Usable() || !config_ || !ClassDriverPasses(report, length)) return false;
         sim_.Record(false, report, length);
         return sim_.Answer(unit_, report, length);
     }

@@ -3,7 +3,8 @@
 #   main_window_test.sh SCENARIO DIST_DIR [BUILD_DIR]
 # no-device-zh, no-device-en  nothing plugged in: no-device look, inert buttons, minimise works
 # cable                       the mouse on its cable: reads, status, indicators, tray, close
-# receiver                    the receiver, the mouse linking, going to sleep, the receiver leaving
+# receiver                    the receiver, the mouse linking, going to sleep, the receiver leaving,
+#                             the mouse plugged in on its cable
 # pickers                     switching the profile and the language
 source "$(dirname "$0")/lib/harness.sh"
 SCENARIO=$1
@@ -58,9 +59,10 @@ case "$SCENARIO" in
     e2e_check "status shows the firmware" bash -c "grep -a -q 'IndexDlg: status .*V3.1.4' '$E2E_DIR/diagnostics.txt'"
     e2e_check "charge icon" test "$(e2e_last 'IndexDlg: battery')" = "IndexDlg: battery charge_status0.bmp"
     e2e_check "cable indicator devstatus0" test "$(e2e_last 'IndexDlg: connection')" = "IndexDlg: connection devstatus0"
+    e2e_opened_through_hid ff10
     e2e_check "main background" e2e_wait_diag '^IndexDlg: background main$'
     e2e_check "the tray icon is added" e2e_wait_diag '^IndexDlg: tray icon added$'
-    e2e_check "the tray holds an icon" bash -c "xdotool search --name '^Wine System Tray$' >/dev/null"
+    e2e_check "the tray holds an icon" bash -c "xdotool search --onlyvisible --name '^Wine System Tray$' >/dev/null"
     e2e_screenshot connected
     # The status strip has no hover look: under the pointer its light text stays as it was.
     xdotool mousemove --window "$E2E_WID" 675 701; sleep 0.3
@@ -80,8 +82,10 @@ case "$SCENARIO" in
     e2e_check "the window leaves the screen at once (0.5 s)" e2e_wait_off_screen 500 $((X + 600)) $((Y + 364))
     e2e_check "the close button ends the program within 2 s" e2e_wait_exit 2
     e2e_check "with exit code 0" test "${E2E_EXIT:-1}" -eq 0
+    # Wine hides its tray window when the last icon goes and destroys it only when no program is
+    # left (the emulated mouse's device program still runs): the window must leave the screen.
     e2e_check "the tray icon goes with it" bash -c \
-      "for _ in \$(seq 50); do xdotool search --name '^Wine System Tray\$' >/dev/null || exit 0; sleep 0.1; done; exit 1"
+      "for _ in \$(seq 50); do xdotool search --onlyvisible --name '^Wine System Tray\$' >/dev/null || exit 0; sleep 0.1; done; exit 1"
     ;;
 
   receiver)
@@ -90,6 +94,7 @@ case "$SCENARIO" in
     e2e_start
     word2=$(e2e_word en IDS_Index_word2); word3=$(e2e_word en IDS_Index_word3)
     e2e_check "the receiver is asked for its link" e2e_wait_log '^SET 51 0C 02'
+    e2e_opened_through_hid ff11
     e2e_check "not linked: the no-device look" e2e_wait_diag '^IndexDlg: background no-device$'
     e2e_check "not linked: pages unreachable" no_page_opens
 
@@ -107,12 +112,25 @@ case "$SCENARIO" in
     e2e_inbox "54 E2 01 02 00 5F 00 00"
     e2e_check "asleep: pages close" e2e_wait_diag '^IndexDlg: pages closed$'
     e2e_check "asleep: the status text stays" test "$(e2e_last 'IndexDlg: status')" = "$status_before"
-    e2e_check "asleep: the no-device look" bash -c "sleep 0.5; test \"\$(grep -a -o 'background [a-z-]*' '$E2E_DIR/diagnostics.txt' | tail -1)\" = 'background no-device'"
+    # The no-device look comes (however loaded the machine) and stays.
+    last_background="grep -a -o 'background [a-z-]*' '$E2E_DIR/diagnostics.txt' | tail -1"
+    e2e_check "asleep: the no-device look" bash -c \
+      "for _ in \$(seq 100); do test \"\$($last_background)\" = 'background no-device' && break; sleep 0.1; done; sleep 0.5; test \"\$($last_background)\" = 'background no-device'"
 
     e2e_sim devices=none
     e2e_check "unplugged: offline status (word 3)" e2e_wait_diag "^IndexDlg: status ${word3}\$"
     e2e_check "unplugged: pages unreachable" no_page_opens
     e2e_screenshot unplugged
+
+    before=$(e2e_log_lines); online=$(e2e_diag_count "^IndexDlg: status ${word2}V2.5.1  ${word3}\$")
+    e2e_sim devices=cable firmware=V2.5.1
+    e2e_check "plugged in on the cable: firmware and battery are read again" bash -c \
+      "for _ in \$(seq 100); do tail -n +$((before + 1)) '$E2E_DIR/sim-reports.log' | grep -q '^GET 51 06' && exit 0; sleep 0.1; done; exit 1"
+    e2e_check "the mouse shows online again" e2e_wait_diag_more "^IndexDlg: status ${word2}V2.5.1  ${word3}\$" "$online"
+    e2e_check "cable indicator devstatus0" e2e_wait_diag '^IndexDlg: connection devstatus0$'
+    e2e_click $E2E_NAV_POINTER
+    e2e_check "a page opens again" e2e_wait_diag '^IndexDlg: page opened 1003$'
+    e2e_screenshot replugged
     ;;
 
   pickers)

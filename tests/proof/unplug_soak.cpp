@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <mutex>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -77,18 +78,39 @@ public:
         woken_ = true;
         wake_.notify_all();
     }
-    // The message loop's turn: true when a wake-up came before `deadline`.
+    // The dialog's timer for the turns: the loop below is woken at each tick.
+    void StartReportTurns(int ms) override {
+        std::lock_guard<std::mutex> lock(mutex_);
+        period_ = std::chrono::milliseconds(ms);
+        nextTick_ = std::chrono::steady_clock::now() + period_;
+    }
+    void StopReportTurns() override {
+        std::lock_guard<std::mutex> lock(mutex_);
+        nextTick_.reset();
+    }
+    // The message loop's turn: true when a wake-up (or a tick) came before `deadline`.
     bool WaitForWake(std::chrono::steady_clock::time_point deadline) {
         std::unique_lock<std::mutex> lock(mutex_);
-        if (!wake_.wait_until(lock, deadline, [&] { return woken_; })) return false;
-        woken_ = false;
-        return true;
+        for (;;) {
+            if (woken_) {
+                woken_ = false;
+                return true;
+            }
+            if (nextTick_ && std::chrono::steady_clock::now() >= *nextTick_) {
+                *nextTick_ += period_;
+                return true;
+            }
+            const auto until = nextTick_ && *nextTick_ < deadline ? *nextTick_ : deadline;
+            if (wake_.wait_until(lock, until) == std::cv_status::timeout && until == deadline && !woken_) return false;
+        }
     }
 
 private:
     std::mutex mutex_;
     std::condition_variable wake_;
     bool woken_ = false;
+    std::chrono::milliseconds period_{0};
+    std::optional<std::chrono::steady_clock::time_point> nextTick_;
 };
 
 class Soak {

@@ -172,4 +172,32 @@ TEST(ShortTransfers, SimulatedChannelNeverWritesPastTheCallersBuffer) {
     EXPECT_EQ(HexOf({request, request + 3}), "51 04 00");
 }
 
+// The HID class driver's rule, kept by the simulated mouse as by the real stack: a feature transfer
+// shorter than the length its report id declares (21 for 0x51, 65 for 0x52), or of an id the
+// collection does not declare, is refused and never reaches the device; a longer buffer passes.
+struct TransferCase {
+    const char* bytes;
+    size_t length;
+    bool reachesTheDevice;
+};
+
+TEST_F(CommandSetTest, FeatureTransfersFollowTheDeclaredReportLengths) {
+    Connect(LinkState::Direct);
+    const TransferCase cases[] = {{"51 04", 20, false}, {"51 04", 21, true},  {"51 0B 01 01", 65, true},
+                                  {"52 52", 64, false}, {"52 52", 65, true},  {"53 04", 21, false},
+                                  {"54 E2", 21, false}, {"", 0, false}};
+    std::vector<std::string> expected;
+    for (const TransferCase& c : cases) {
+        std::vector<uint8_t> bytes = BytesOf(Padded(c.bytes, c.length));
+        EXPECT_EQ(link.SendFeature(bytes.data(), bytes.size()), c.reachesTheDevice) << c.bytes << " / " << c.length;
+        if (c.reachesTheDevice) expected.push_back("SET " + HexOf(bytes));
+    }
+    EXPECT_EQ(Log(), expected);
+
+    std::vector<uint8_t> oneShort = BytesOf(Padded("51 04", 20));
+    EXPECT_FALSE(link.GetFeature(oneShort.data(), oneShort.size()));
+    EXPECT_EQ(HexOf(oneShort), Padded("51 04", 20));
+    EXPECT_EQ(Log(), expected);  // a refused read never reaches the device either
+}
+
 }  // namespace

@@ -73,7 +73,10 @@ public:
     void Trace(const std::wstring&) override {}
     // Called on the monitor thread; the test reads it on its own.
     void WakeForReports() override { ++wakes; }
+    void StartReportTurns(int ms) override { turnTimer.push_back("every " + std::to_string(ms)); }
+    void StopReportTurns() override { turnTimer.push_back("stop"); }
     std::atomic<int> wakes{0};
+    Log turnTimer;  // UI thread only
 
 private:
     void Note(const std::string& line) { log_.push_back(line); }
@@ -292,7 +295,8 @@ TEST_F(MainWindowTest, DiscoveryAndDeviceChangeByWhatIsFound) {
     sim.SetLinked(false, false);
     window.OnDeviceChange();
     EXPECT_EQ(model.link.State(), LinkState::ReceiverOffline);
-    EXPECT_EQ(Of("status"), (Log{"status Mouse"}));
+    EXPECT_EQ(Of("status"), Log{});  // the text already says so: it is not drawn again
+    EXPECT_TRUE(Has("battery hidden"));
     EXPECT_TRUE(Has("devstatus1"));
     EXPECT_EQ(sim.Reports().size(), 1u);
     EXPECT_TRUE(window.MonitorRunning());
@@ -302,7 +306,7 @@ TEST_F(MainWindowTest, DiscoveryAndDeviceChangeByWhatIsFound) {
     sim.PlugReceiver(false);
     window.OnDeviceChange();
     EXPECT_EQ(model.link.State(), LinkState::None);
-    EXPECT_TRUE(Has("battery hidden"));
+    EXPECT_FALSE(Has("battery hidden"));  // hidden already
     EXPECT_TRUE(Has("pointer: hidden"));
     EXPECT_FALSE(Has("light: hidden"));  // the light page is left alone
 }
@@ -333,6 +337,125 @@ TEST_F(MainWindowTest, StatusReportsReachTheWindowThroughTheQueue) {
     EXPECT_TRUE(Has("key: floating hidden"));
     EXPECT_FALSE(Has("light: hidden"));
 }
+
+TEST_F(MainWindowTest, AReportThatChangesNothingShownDrawsNothing) {
+    StartWith(LinkState::ReceiverOnline);
+    window.ApplyReport(Report("54 E2 00 00 00 50 02 01"));
+    EXPECT_TRUE(Has("battery power6.bmp"));
+    EXPECT_EQ(Of("tip").size(), 1u);
+    // The receiver repeats it: no image, no text, no redraw, nothing to the shell. The pointer page
+    // is told, and draws only what differs (its own tests).
+    log.clear();
+    window.ApplyReport(Report("54 E2 00 00 00 50 02 01"));
+    EXPECT_EQ(log, Log{"pointer: dpi state 2 1"});
+}
+
+TEST_F(MainWindowTest, ReportsComeInTurnsThatLeaveTimeForTheUser) {
+    int64_t now = 1000;
+    window.SetClock([&] { return now; });
+    StartWith(LinkState::Direct);
+    const uint64_t channel = model.link.ChannelGeneration();
+    const int count = static_cast<int>(MainWindow::kReportsPerTurn) + 36;
+    for (int i = 0; i < count; ++i)
+        window.QueueReport(Report(i + 1 < count ? "54 E2 00 00 01 00 00 00" : "54 E2 00 00 02 00 03 02"), channel);
+    EXPECT_EQ(view.wakes, 1);  // one wake-up for the queue that was empty, none for the rest
+
+    const std::string ticking = "every " + std::to_string(MainWindow::kReportTurnGapMs);
+    window.OnReportsWaiting();  // the first turn: as many as a turn takes, shown once
+    EXPECT_EQ(Of("pointer: dpi state"), Log{"pointer: dpi state 0 0"});
+    EXPECT_EQ(view.turnTimer, Log{ticking});
+    log.clear();
+    now += 4;  // a wake-up between two ticks: the reports wait for the next tick
+    window.OnReportsWaiting();
+    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(view.turnTimer, Log{ticking});
+    now += MainWindow::kReportTurnGapMs - 4;
+    window.OnReportsWaiting();  // the tick: the rest, ending with the last report's state
+    EXPECT_EQ(Of("pointer: dpi state"), Log{"pointer: dpi state 3 2"});
+    EXPECT_EQ(Of("battery"), Log{"battery charge_status1.bmp"});
+    now += MainWindow::kReportTurnGapMs;
+    window.OnReportsWaiting();  // nothing left: the timer stops
+    EXPECT_EQ(view.turnTimer, (Log{ticking, "stop"}));
+}
+
+// The same reports applied one by one, or waiting together and applied in one turn, end in the
+// same place: every transition happens in order; a turn only draws once, for the last state.
+struct BurstCase {
+    std::string name;
+    std::vector<std::string> reports;
+    LinkState link;
+    bool pageShown;
+    size_t queries;      // link status queries sent
+    std::string tip;     // the last tip handed to the shell
+    std::string dpi;     // what the pointer page was told last
+    std::wstring firmware;
+};
+
+class MainWindowBurstTest : public MainWindowTest, public ::testing::WithParamInterface<std::tuple<BurstCase, bool>> {};
+
+TEST_P(MainWindowBurstTest, EndsAsTheReportsOneByOne) {
+    const BurstCase& c = std::get<0>(GetParam());
+    const bool oneTurn = std::get<1>(GetParam());
+    int64_t now = 0;
+    window.SetClock([&] { return now; });
+    StartWith(LinkState::ReceiverOnline);
+    // The receiver's answer to the start-up query is taken first (and ignored: already online),
+    // so that it cannot land in the middle of the burst.
+    for (int i = 0; i < 2000 && view.wakes == 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    window.OnReportsWaiting();
+    now += MainWindow::kReportTurnGapMs;
+    window.OnCommand(IDC_INDEX_NAV_POINTER);
+    log.clear();
+    sim.ClearReports();
+    if (oneTurn) {
+        for (const std::string& report : c.reports) window.QueueReport(Report(report), model.link.ChannelGeneration());
+        window.OnReportsWaiting();
+    } else {
+        for (const std::string& report : c.reports) window.ApplyReport(Report(report));
+    }
+    EXPECT_EQ(model.link.State(), c.link);
+    EXPECT_EQ(window.PageShown(), c.pageShown);
+    EXPECT_EQ(sim.Reports().size(), c.queries);
+    EXPECT_EQ(model.readings.firmwareVersion, c.firmware);
+    ASSERT_FALSE(Of("tip").empty());
+    EXPECT_EQ(Of("tip").back(), c.tip);
+    ASSERT_FALSE(Of("pointer: dpi state").empty());
+    EXPECT_EQ(Of("pointer: dpi state").back(), c.dpi);
+    if (!c.pageShown) {
+        EXPECT_TRUE(Has("pointer: hidden"));
+    }
+    if (oneTurn) {
+        EXPECT_EQ(Of("tip").size(), 1u);
+        EXPECT_EQ(Of("pointer: dpi state").size(), 1u);
+        EXPECT_LE(Of("redraw").size(), 1u);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bursts, MainWindowBurstTest,
+    ::testing::Combine(
+        ::testing::Values(
+            // The mouse sleeps and wakes: the pages close and the receiver is asked for the link,
+            // whose answer comes later.
+            BurstCase{"SleepThenWake",
+                      {"54 E2 00 00 00 50 01 01", "54 E2 01 02 00 50 01 01", "54 E2 01 01 00 50 02 01"},
+                      LinkState::ReceiverOffline, false, 1, "tip Velmora_driver · None · Profile1",
+                      "pointer: dpi state 2 1", L""},
+            // The link drops and comes back with other firmware: shown online, pages closed.
+            BurstCase{"LinkLostAndBack",
+                      {"54 E2 00 00 00 50 01 01", "54 E3 01", "54 E3 00 00 00 32 00 00 56 33 2E 30"},
+                      LinkState::ReceiverOnline, false, 0, "tip Velmora_driver · Wireless · 50% · Profile1",
+                      "pointer: dpi state 1 1", L"V3.0"},
+            // The DPI button pressed in a hurry while the battery drains. No DPI table went through
+            // since the mouse was linked: the tip names the level, not a value it was never given.
+            BurstCase{"LevelsAndBattery",
+                      {"54 E2 00 00 00 50 00 00", "54 E2 00 00 00 4B 02 02", "54 E2 00 00 00 2A 01 02"},
+                      LinkState::ReceiverOnline, true, 0, "tip Velmora_driver · Wireless · 42% · Profile1 · DPI level 2",
+                      "pointer: dpi state 1 2", L""}),
+        ::testing::Bool()),
+    [](const ::testing::TestParamInfo<MainWindowBurstTest::ParamType>& info) {
+        return std::get<0>(info.param).name + (std::get<1>(info.param) ? "InOneTurn" : "OneByOne");
+    });
 
 TEST_F(MainWindowTest, AReportFromAReplacedChannelIsNotApplied) {
     // A link report waits in the queue when the receiver is pulled and plugged back in: it speaks
@@ -501,23 +624,22 @@ TEST_F(MainWindowTest, TheDpiIndicatorShowsALevelChangeTheMouseReportsAfterTheFi
 }
 
 TEST_F(MainWindowTest, ABurstOfLevelReportsShowsTheIndicatorOnceForTheLast) {
+    int64_t now = 0;
+    window.SetClock([&] { return now; });
     StartWith(LinkState::Direct);
     window.ApplyReport(Report("54 E2 00 00 01 50 00 01"));
-    const int wakes = view.wakes;
     for (const char* report : {"54 E2 00 00 01 50 01 01", "54 E2 00 00 01 50 02 01", "54 E2 00 00 01 50 01 01"})
-        sim.DeliverInput(BytesOf(report));
-    for (int i = 0; i < 2000 && view.wakes < wakes + 3; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    ASSERT_GE(view.wakes, wakes + 3);
+        window.QueueReport(Report(report), model.link.ChannelGeneration());
     window.OnReportsWaiting();
     EXPECT_EQ(Of("indicator"), Log{"indicator DPI level 2 2/5 lang1"});
 
     // A change and then the mouse leaving in one turn: nothing of the gone mouse shows.
+    now += MainWindow::kReportTurnGapMs;
     StartWith(LinkState::ReceiverOnline);
     window.ApplyReport(Report("54 E2 00 00 00 50 00 01"));
     log.clear();
-    const int before = view.wakes;
-    for (const char* report : {"54 E2 00 00 00 50 03 01", "54 E2 01 02 00 50 03 01"}) sim.DeliverInput(BytesOf(report));
-    for (int i = 0; i < 2000 && view.wakes < before + 2; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    for (const char* report : {"54 E2 00 00 00 50 03 01", "54 E2 01 02 00 50 03 01"})
+        window.QueueReport(Report(report), model.link.ChannelGeneration());
     window.OnReportsWaiting();
     EXPECT_EQ(model.link.State(), LinkState::ReceiverOffline);
     EXPECT_EQ(Of("indicator"), Log{});

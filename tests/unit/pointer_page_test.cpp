@@ -24,6 +24,7 @@ public:
     std::wstring rateCaptions[kReportRateCount];
     bool rateMarked[kReportRateCount] = {};
     int hiddenClicks = 0;
+    int markCalls = 0;  // level marks and rate buttons drawn
     int sliderRepaints = 0;
     int depth = 0;
     int deepestNesting = 0;
@@ -42,11 +43,17 @@ public:
     }
     void ShowLevelRow(int level, bool shown) override { rowShown[level] = shown; }
     void ShowLevelCover(int level, bool shown) override { coverShown[level] = shown; }
-    void MarkLevel(int level, bool selected) override { levelMarked[level] = selected; }
+    void MarkLevel(int level, bool selected) override {
+        levelMarked[level] = selected;
+        ++markCalls;
+    }
     void SetLevelCountCaption(const std::wstring& text) override { countCaption = text; }
     void ShowLevelCountChoice(bool shown) override { countChoiceShown = shown; }
     void SetRateCaption(int index, const std::wstring& text) override { rateCaptions[index] = text; }
-    void MarkRate(int index, bool selected) override { rateMarked[index] = selected; }
+    void MarkRate(int index, bool selected) override {
+        rateMarked[index] = selected;
+        ++markCalls;
+    }
     void RepaintSlider() override { ++sliderRepaints; }
     void ClickHiddenButton() override { ++hiddenClicks; }
 
@@ -409,6 +416,25 @@ TEST_P(DeviceStage, ShowsTheMousesLevelAndRateWithoutTouchingTheChoice) {
     EXPECT_EQ(view.hiddenClicks, clicks + 1);
     EXPECT_TRUE(Log().empty());
     EXPECT_TRUE(saves.empty());
+
+    // The mouse repeats its state: nothing is drawn again, nor the dialog stirred.
+    const int marks = view.markCalls, repaints = view.sliderRepaints;
+    page.ShowDeviceDpiState(c.level, c.rate);
+    EXPECT_EQ(view.hiddenClicks, clicks + 1);
+    EXPECT_EQ(view.markCalls, marks);
+    EXPECT_EQ(view.sliderRepaints, repaints);
+    EXPECT_EQ(view.MarkedLevel(), c.expectedLevel);
+    EXPECT_EQ(view.MarkedRate(), c.expectedMarkedRate);
+}
+
+TEST_F(PointerPageTest, AnotherLevelFromTheMouseRedrawsOnlyTheTwoMarks) {
+    Open();
+    page.ShowDeviceDpiState(0, 1);
+    const int marks = view.markCalls;
+    page.ShowDeviceDpiState(3, 1);
+    EXPECT_EQ(view.markCalls, marks + 2);  // level 1's mark off, level 4's on; the rate stays
+    EXPECT_EQ(view.MarkedLevel(), 3);
+    EXPECT_EQ(view.MarkedRate(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(PointerPage, DeviceStage,

@@ -33,6 +33,7 @@ void PointerPage::Build() {
     // level in use is current until the mouse tells its stage.
     for (int i = 0; i < kDpiLevelCount; ++i) {
         view_.MarkLevel(i, false);
+        if (markedLevel_ == i) markedLevel_ = -1;
         view_.SetValueBoxText(i, std::to_wstring(profile_.DPIValue[i]));
     }
     building_ = false;
@@ -52,7 +53,10 @@ void PointerPage::SelectDpiLevel(int level) {
     if (!ValidLevel(level)) return;
     currentDpiLevel_ = level;
     if (!buildStarted_) return;  // no boxes yet: nothing to take, the profile keeps its values
-    for (int k = 0; k < kDpiLevelCount; ++k) view_.MarkLevel(k, k == level);
+    // Only the marks that change are drawn again.
+    for (int k = 0; k < kDpiLevelCount; ++k)
+        if ((k == level) != (k == markedLevel_)) view_.MarkLevel(k, k == level);
+    markedLevel_ = level;
     profile_.DPIValue[level] = BoxValue(level);
     sliderValue_ = profile_.DPIValue[level] / 100;
     view_.RepaintSlider();
@@ -94,13 +98,18 @@ void PointerPage::ResetReportRate() {
 }
 
 void PointerPage::ShowDeviceDpiState(int level, int rate) {
+    deviceRateIndex_ = rate;
+    // The mouse repeats its state often: only a level or rate the page does not show yet stirs
+    // the dialog and is drawn.
+    const bool newLevel = ValidLevel(level) && level != currentDpiLevel_;
+    const bool newRate = (ValidRate(rate) ? rate : -1) != markedRate_;
+    if (!newLevel && !newRate) return;
     view_.ClickHiddenButton();
-    if (ValidLevel(level) && level != currentDpiLevel_) {
+    if (newLevel) {
         currentDpiLevel_ = level;
         SelectDpiLevel(level);
     }
-    deviceRateIndex_ = rate;
-    MarkRateChoice(rate);
+    if (newRate) MarkRateChoice(rate);
 }
 
 void PointerPage::ApplyFactoryDefaults() {
@@ -220,6 +229,7 @@ void PointerPage::SendAndSave() {
 
 void PointerPage::MarkRateChoice(int index) {
     for (int i = 0; i < kReportRateCount; ++i) view_.MarkRate(i, i == index);
+    markedRate_ = ValidRate(index) ? index : -1;
 }
 
 void PointerPage::ShowRateCaptions() {

@@ -47,7 +47,8 @@ public:
     void ApplyDpiNum(int count);
     void RestoreDpiDefaults();
     void ResetReportRate();
-    // The level and rate index the mouse reports; neither sends nor saves.
+    // The level and rate index the mouse reports; neither sends nor saves. A state the page
+    // already shows draws nothing.
     void ShowDeviceDpiState(int level, int rate);
     // The DPI part of the factory reset: defaults shown and stored in memory, the middle rate
     // marked; the caller saves and tells the mouse.
@@ -92,6 +93,8 @@ private:
     MouseDpiFn mouseDpiListener_;
 
     int currentDpiLevel_ = 0;
+    int markedLevel_ = -1;    // the level whose colour mark is selected, -1 for none
+    int markedRate_ = -1;     // the rate button shown selected, -1 for none
     int deviceRateIndex_ = 0;
     int sliderValue_ = dpi_slider::kMinimum;
     SliderGeometry sliderGeometry_;

@@ -5,10 +5,18 @@
 # xdotool at positions relative to the main dialog's top-left corner; and judges by the report log
 # (sim-reports.log), the program's diagnostic lines (stderr, "IndexDlg: …"), the files and the
 # process list. It ends only the processes it started and keeps a screenshot of each scenario step.
+#
+# With VELMORA_E2E_EMULATED_MOUSE set to the emulated mouse's folder (build/win/emulated_mouse) the
+# same scenarios run the real program, Velmora_driver.exe, through Wine's HID stack: the device
+# program (emulated_mouse.exe) answers for the HID driver with the same simulated mouse, steered by
+# the same files, and writes the same log; a change of `devices` plugs and unplugs its root devices.
 set -uo pipefail
 
 E2E_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../../.." && pwd)
+E2E_EMULATED=${VELMORA_E2E_EMULATED_MOUSE:-}
 E2E_PROGRAM=Velmora_driver_sim.exe
+[[ -n "$E2E_EMULATED" ]] && E2E_PROGRAM=Velmora_driver.exe
+E2E_DEVICE_PID=""
 E2E_TITLE='^Velmora_driver$'
 E2E_PID=""
 E2E_WID=""
@@ -16,6 +24,7 @@ E2E_FAILURES=0
 
 e2e_begin() {  # e2e_begin NAME DIST_DIR [BUILD_DIR]
   E2E_NAME=$1
+  [[ -n "$E2E_EMULATED" ]] && E2E_NAME="real-$1"
   local dist; dist=$(cd "$2" && pwd)
   local build; build=$(realpath -m "${3:-$E2E_ROOT/build}")
   E2E_SHOTS="$build/e2e-screenshots"
@@ -23,6 +32,7 @@ e2e_begin() {  # e2e_begin NAME DIST_DIR [BUILD_DIR]
   E2E_DIR=$(mktemp -d "${TMPDIR:-/tmp}/velmora-e2e-$E2E_NAME.XXXXXX")
   cp -r "$dist/." "$E2E_DIR/"
   rm -f "$E2E_DIR"/sim-*.ini "$E2E_DIR"/sim-*.txt "$E2E_DIR"/sim-*.log
+  [[ -n "$E2E_EMULATED" ]] && cp "$E2E_EMULATED"/emulated_mouse.exe "$E2E_EMULATED"/velmora_emulated_hid.* "$E2E_DIR/"
   trap e2e_end EXIT
   if [[ -z "${WINEPREFIX:-}" || -z "${DISPLAY:-}" ]]; then
     source "$E2E_ROOT/scripts/lib/wine-session.sh"
@@ -33,6 +43,7 @@ e2e_begin() {  # e2e_begin NAME DIST_DIR [BUILD_DIR]
 
 e2e_end() {
   e2e_kill
+  e2e_unplug_emulated
   [[ -n "${E2E_OWN_SESSION:-}" ]] && wine_session_stop
   [[ -n "${E2E_DIR:-}" && -d "$E2E_DIR" ]] && rm -rf "$E2E_DIR"
 }
@@ -47,6 +58,7 @@ e2e_finish() {
   echo "$E2E_NAME: $E2E_FAILURES check(s) failed"
   echo "--- diagnostics"; e2e_diagnostics | tail -30
   echo "--- report log"; tail -20 "$E2E_DIR/sim-reports.log" 2>/dev/null
+  [[ -n "$E2E_EMULATED" ]] && { echo "--- emulated mouse"; tail -20 "$E2E_DIR/emulated-mouse.txt" 2>/dev/null; }
   exit 1
 }
 
@@ -61,10 +73,26 @@ e2e_config() {  # e2e_config LANGUAGE PROFILE
   printf '[Setting]\r\nlanguage=%s\r\nui=0\r\nclose=0\r\nautorun=0\r\ncurrprofile=%s\r\n' "$1" "$2" > "$E2E_DIR/config.ini"
 }
 
+# How many bytes of a feature report sent in a buffer of SENT bytes the device gets. Through Wine's
+# HID class driver a feature report reaches the device cut to the length its descriptor declares
+# (0x51: 21 bytes); the simulated transport hands the device the buffer as the program sent it.
+e2e_delivered_length() {  # e2e_delivered_length REPORT-ID SENT
+  if [[ -n "$E2E_EMULATED" && "$1" == 51 ]]; then echo 21; else echo "$2"; fi
+}
+
+# With the emulated mouse: the program opened the configuration collection of the unit with the
+# given product id (ff10, ff11) through the HID stack, by the path Windows gives it.
+e2e_opened_through_hid() {  # e2e_opened_through_hid PRODUCT
+  [[ -n "$E2E_EMULATED" ]] || return 0
+  e2e_check "the channel is hid#vid_248a&pid_$1&mi_00&col03, opened through the HID stack" \
+    e2e_wait_diag "^Win32HidTransport: opened .*hid#vid_248a&pid_$1&mi_00&col03#"
+}
+
 # Appends one input report to the inbox.
 e2e_inbox() { echo "$*" >> "$E2E_DIR/sim-inbox.txt"; }
 
 e2e_start() {
+  [[ -n "$E2E_EMULATED" ]] && e2e_start_emulated
   : > "$E2E_DIR/diagnostics.txt"
   (cd "$E2E_DIR" && exec env WINEDEBUG=-all,warn+seh wine "$E2E_PROGRAM" </dev/null >/dev/null 2>"$E2E_DIR/diagnostics.txt") &
   E2E_PID=$!
@@ -79,6 +107,31 @@ e2e_kill() {
     kill "$E2E_PID" 2>/dev/null; wait "$E2E_PID" 2>/dev/null
   fi
   E2E_PID=""
+}
+
+# The emulated mouse: its device program runs from the test folder (where the steering files are)
+# until the scenario ends, across restarts of the program; it has plugged in what sim-mouse.ini
+# asks for before the program starts.
+e2e_start_emulated() {
+  [[ -n "$E2E_DEVICE_PID" ]] && return 0
+  local want; want=$(sed -n 's/^devices=//p' "$E2E_DIR/sim-mouse.ini" 2>/dev/null | tail -1)
+  rm -f "$E2E_DIR/emulated-mouse-state.txt"
+  (cd "$E2E_DIR" && exec env WINEDEBUG=-all wine emulated_mouse.exe </dev/null >/dev/null 2>"$E2E_DIR/emulated-mouse.txt") &
+  E2E_DEVICE_PID=$!
+  for _ in $(seq 300); do
+    [[ "$(cat "$E2E_DIR/emulated-mouse-state.txt" 2>/dev/null)" == "${want:-cable}" ]] && return 0
+    sleep 0.1
+  done
+  echo "FAIL  the emulated mouse did not plug in ${want:-cable}"; cat "$E2E_DIR/emulated-mouse.txt"; exit 1
+}
+
+# Ends the device program and takes its root devices out of the prefix, so that no later test
+# finds a mouse nobody answers for.
+e2e_unplug_emulated() {
+  [[ -n "$E2E_DEVICE_PID" ]] || return 0
+  kill "$E2E_DEVICE_PID" 2>/dev/null; wait "$E2E_DEVICE_PID" 2>/dev/null
+  E2E_DEVICE_PID=""
+  (cd "$E2E_DIR" && wine emulated_mouse.exe --unplug </dev/null >/dev/null 2>>"$E2E_DIR/emulated-mouse.txt")
 }
 
 e2e_running() { [[ -n "$E2E_PID" ]] && kill -0 "$E2E_PID" 2>/dev/null; }
