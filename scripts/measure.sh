@@ -46,11 +46,14 @@ stop_program() { kill "$PID" 2>/dev/null || true; wait "$PID" 2>/dev/null || tru
 idle() {  # LABEL=… idle EXE sim-settings...
   local exe=$1; shift
   printf '[Sim]\n%s\n' "$@" > sim-mouse.ini
-  rm -f sim-inbox.txt
-  [[ -n "${INBOX:-}" ]] && printf '%s\n' "$INBOX" > sim-inbox.txt  # reports the mouse sends at start
+  : > sim-inbox.txt
   start_program "$exe" '^Velmora_driver$'
   sleep 3
-  [[ -n "${INBOX:-}" ]] && sleep 3  # what they bring has come and gone
+  if [[ -n "${INBOX:-}" ]]; then  # reports the mouse sends, one a second; what they bring comes and goes
+    local line
+    while read -r line; do echo "$line" >> sim-inbox.txt; sleep 1; done <<< "$INBOX"
+    sleep 3
+  fi
   local server; server=$(server_pid)
   local p0 s0 p1 s1
   p0=$(ticks "$PID"); s0=$(ticks "$server")
