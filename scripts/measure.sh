@@ -38,7 +38,9 @@ start_program() {  # start_program EXE TITLE; sets PID and SHOWN_AFTER (seconds 
   local t0; t0=$(date +%s.%N)
   wine "$1" </dev/null >/dev/null 2>&1 &
   PID=$!
-  timeout 60 xdotool search --sync --onlyvisible --limit 1 --name "$2" >/dev/null
+  # A window that goes while xdotool walks the tree fails the search (BadWindow): search again.
+  local _
+  for _ in 1 2 3; do timeout 60 xdotool search --sync --onlyvisible --limit 1 --name "$2" >/dev/null 2>&1 && break; done
   SHOWN_AFTER=$(echo "$(date +%s.%N) - $t0" | bc)
 }
 stop_program() { kill "$PID" 2>/dev/null || true; wait "$PID" 2>/dev/null || true; PID=""; sleep 1; }
