@@ -53,6 +53,8 @@ public:
     // ---- The system's file dialogs for a profile file; none when the user cancels.
     virtual std::optional<std::wstring> AskExportFile(const std::wstring& suggestedName) = 0;
     virtual std::optional<std::wstring> AskImportFile() = 0;
+    // The tray menu's "Start with Windows" item: its caption and check mark.
+    virtual void SetStartWithWindowsItem(const std::wstring& caption, bool checked) = 0;
 
     // ---- The main window's own floating windows and actions.
     virtual void ShowProfilePicker() = 0;

@@ -12,6 +12,8 @@ std::vector<TrayMenuItem> TrayMenuItems(int currentProfile, bool dpiIndicatorOn)
     items.push_back({IDM_TRAY_IMPORT_PROFILE, L"Import profile\u2026"});
     items.push_back({});
     items.push_back({IDM_TRAY_DPI_INDICATOR, L"Show DPI changes", dpiIndicatorOn});
+    // Its caption (in the current language) and check mark come as the menu opens.
+    items.push_back({IDM_START_WITH_WINDOWS, L"Start with Windows"});
     items.push_back({});
     items.push_back({IDM_EXIT, L"Exit"});
     return items;

@@ -1,7 +1,8 @@
 #pragma once
 // The tray icon's menu, as one table: the four profiles the picker offers (the current one
 // checked; choosing one switches to it and writes it to the mouse), the export and import of the
-// current profile, the switch of the DPI indicator (checked while on), and "Exit" last. The dialog builds the menu from this list each time it opens.
+// current profile, the switch of the DPI indicator (checked while on), "Start with Windows", and
+// "Exit" last. The dialog builds the menu from this list each time it opens.
 #include <optional>
 #include <string>
 #include <vector>

@@ -19,6 +19,7 @@
 #define IDA_FRAME_ACCELERATORS 109
 #define IDM_ABOUT 104
 #define IDM_EXIT 105
+#define IDM_START_WITH_WINDOWS 32800  // tray menu: the start-up task, on or off
 // Tray menu commands built by the program (tray_menu.cpp): profiles 1..4 run consecutively.
 #define IDM_TRAY_PROFILE_1 40011
 #define IDM_TRAY_EXPORT_PROFILE 40021

@@ -57,6 +57,16 @@ case "$SCENARIO" in
       e2e_check "the second write sends nothing" e2e_wait_diag '^IndexDlg: profile written: 0 settings, 0 reports'
       e2e_check "the log did not grow" test "$(e2e_log_lines)" -eq "$before"
 
+      # One DPI value of the current profile changes (imported from a file): one table goes.
+      printf '[DPI]\r\nDPI3Value=2000\r\n' > "$E2E_DIR/one.ini"
+      cli --import-profile 1 one.ini
+      e2e_check "a changed DPI value is imported into the current profile" test "$CLI_CODE" -eq 0
+      e2e_click $E2E_WRITE
+      e2e_check "then a write sends that one table" e2e_wait_diag '^IndexDlg: profile written: 1 settings, 1 reports'
+      e2e_check "with the new value" bash -c "tail -1 '$E2E_DIR/sim-reports.log' | grep -q '^SET 51 40 00 00 00 90 01 20 03 D0 07 80 0C C0 12 05'"
+      echo "      $(e2e_last 'IndexDlg: profile written')"
+      before=$(e2e_log_lines)
+
       e2e_click $E2E_PROFILE
       e2e_click $PROFILE2_CHOICE
       e2e_check "the picker switches" e2e_wait_diag '^IndexDlg: profile 1$'
@@ -72,14 +82,7 @@ case "$SCENARIO" in
     e2e_sim devices=cable
     sed -i 's/^keyreply=.*/keyreply=3\r/' "$E2E_DIR/Profile_en/Profile2.ini"
     e2e_start
-    e2e_tray_click 3
-    e2e_screenshot menu screen
-    # The menu opens under the pointer, its rows 17 pixels high after an 8-pixel margin, and
-    # reaches back from the pointer to the screen's left edge at most: "Profile2" is the second row.
-    eval "$(xdotool getmouselocation --shell)"
-    row_x=$(( X - 60 > 40 ? X - 60 : 40 )); row_y=$(( Y + 8 + 17 + 8 ))
-    xdotool mousemove "$row_x" "$row_y" sleep 0.3 click 1
-    sleep 0.5
+    e2e_tray_menu $E2E_TRAY_PROFILE2 menu
     e2e_check "the tray's choice switches to the second profile" e2e_wait_diag '^IndexDlg: profile 1$'
     e2e_check "and writes it" e2e_wait_log '^SET 51 43 03'
     e2e_check "config.ini keeps the choice" test "$(current_profile)" = 1

@@ -71,6 +71,7 @@ public:
     void ShowDpiIndicator(const dpi_indicator::Content&, int) override {}
     std::optional<std::wstring> AskExportFile(const std::wstring&) override { return std::nullopt; }
     std::optional<std::wstring> AskImportFile() override { return std::nullopt; }
+    void SetStartWithWindowsItem(const std::wstring&, bool) override {}
     void Trace(const std::wstring&) override {}
 
     void WakeForReports() override {

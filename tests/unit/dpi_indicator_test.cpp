@@ -14,7 +14,7 @@ using namespace dpi_indicator;
 
 LanguageTables Words(const wchar_t* levelWord) {
     LanguageTables words;
-    words.SetWord(LanguageSection::TrayIcon, 8, levelWord);
+    words.SetWord(LanguageSection::TrayIcon, 9, levelWord);  // the tray tip's word for the level
     return words;
 }
 
