@@ -8,62 +8,9 @@
 #include <string>
 
 #include "app/program_folder_win32.h"
+#include "model/com_library_win32.h"
 
 namespace {
-
-// COM is bound on first use: the scheduler is needed only when the tray menu opens, and the
-// libraries would otherwise load with every start.
-struct ComLibrary {
-    HRESULT(WINAPI* initialize)(LPVOID, DWORD) = nullptr;
-    void(WINAPI* uninitialize)() = nullptr;
-    HRESULT(WINAPI* createInstance)(REFCLSID, LPUNKNOWN, DWORD, REFIID, LPVOID*) = nullptr;
-    BSTR(WINAPI* allocString)(const OLECHAR*) = nullptr;
-    void(WINAPI* freeString)(BSTR) = nullptr;
-
-    ComLibrary() {
-        HMODULE ole = LoadLibraryExW(L"ole32.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
-        HMODULE automation = LoadLibraryExW(L"oleaut32.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
-        if (!ole || !automation) return;
-        Bind(initialize, ole, "CoInitializeEx");
-        Bind(uninitialize, ole, "CoUninitialize");
-        Bind(createInstance, ole, "CoCreateInstance");
-        Bind(allocString, automation, "SysAllocString");
-        Bind(freeString, automation, "SysFreeString");
-    }
-    bool Ready() const { return initialize && uninitialize && createInstance && allocString && freeString; }
-
-private:
-    template <typename Fn>
-    static void Bind(Fn& fn, HMODULE module, const char* name) {
-        fn = reinterpret_cast<Fn>(reinterpret_cast<void*>(GetProcAddress(module, name)));
-    }
-};
-
-const ComLibrary& Com() {
-    static const ComLibrary library;
-    return library;
-}
-
-// A BSTR owned for one call.
-class Text {
-public:
-    explicit Text(const std::wstring& text) : value_(Com().allocString(text.c_str())) {}
-    ~Text() { Com().freeString(value_); }
-    Text(const Text&) = delete;
-    Text& operator=(const Text&) = delete;
-    BSTR get() const { return value_; }
-
-private:
-    BSTR value_;
-};
-
-template <typename T>
-struct Released {
-    T* pointer = nullptr;
-    ~Released() {
-        if (pointer) pointer->Release();
-    }
-};
 
 // Runs `use` with the scheduler's root folder; false when any step on the way fails.
 bool WithRootFolder(const std::function<HRESULT(ITaskFolder&)>& use, HRESULT* result = nullptr) {
@@ -72,15 +19,15 @@ bool WithRootFolder(const std::function<HRESULT(ITaskFolder&)>& use, HRESULT* re
     const HRESULT initialised = com.initialize(nullptr, COINIT_APARTMENTTHREADED);
     bool done = false;
     {
-        Released<ITaskService> service;
-        Released<ITaskFolder> root;
+        ComRef<ITaskService> service;
+        ComRef<ITaskFolder> root;
         VARIANT none{};  // VT_EMPTY: the defaults
         if (SUCCEEDED(com.createInstance(CLSID_TaskScheduler, nullptr, CLSCTX_INPROC_SERVER, IID_ITaskService,
-                                         reinterpret_cast<void**>(&service.pointer))) &&
-            SUCCEEDED(service.pointer->Connect(none, none, none, none))) {
-            Text rootPath(L"\\");
-            if (SUCCEEDED(service.pointer->GetFolder(rootPath.get(), &root.pointer))) {
-                const HRESULT outcome = use(*root.pointer);
+                                         service.outVoid())) &&
+            SUCCEEDED(service->Connect(none, none, none, none))) {
+            ComText rootPath(L"\\");
+            if (SUCCEEDED(service->GetFolder(rootPath.get(), root.out()))) {
+                const HRESULT outcome = use(*root.get());
                 if (result) *result = outcome;
                 done = true;
             }
@@ -120,9 +67,9 @@ bool StartupTaskWin32::Registered() {
     HRESULT found = E_FAIL;
     WithRootFolder(
         [](ITaskFolder& root) {
-            Released<IRegisteredTask> task;
-            Text name(TaskName());
-            return root.GetTask(name.get(), &task.pointer);
+            ComRef<IRegisteredTask> task;
+            ComText name(TaskName().c_str());
+            return root.GetTask(name.get(), task.out());
         },
         &found);
     return found == S_OK;
@@ -141,11 +88,11 @@ bool StartupTaskWin32::Register() {
     HRESULT registered = E_FAIL;
     WithRootFolder(
         [&xml](ITaskFolder& root) {
-            Released<IRegisteredTask> task;
-            Text name(TaskName()), definition(xml);
+            ComRef<IRegisteredTask> task;
+            ComText name(TaskName().c_str()), definition(xml.c_str());
             VARIANT none{};
             return root.RegisterTask(name.get(), definition.get(), TASK_CREATE_OR_UPDATE, none, none,
-                                     TASK_LOGON_INTERACTIVE_TOKEN, none, &task.pointer);
+                                     TASK_LOGON_INTERACTIVE_TOKEN, none, task.out());
         },
         &registered);
     OutputDebugStringW(SUCCEEDED(registered) ? L"StartupTask: registered\n" : L"StartupTask: registration refused\n");
@@ -156,7 +103,7 @@ bool StartupTaskWin32::Remove() {
     HRESULT removed = E_FAIL;
     WithRootFolder(
         [](ITaskFolder& root) {
-            Text name(TaskName());
+            ComText name(TaskName().c_str());
             return root.DeleteTask(name.get(), 0);
         },
         &removed);

@@ -6,59 +6,14 @@
 #include <shlguid.h>
 #include <shlobj.h>
 
-#include "model/system_library_win32.h"
+#include "model/com_library_win32.h"
 
 using user_rights_open::DesktopShellAnswer;
 
 namespace {
 
-// The COM and automation calls, bound on first use (both are known system libraries, but loading
-// them only when a link is opened keeps them out of start-up).
-struct ComFunctions {
-    decltype(&CoInitializeEx) initialize = nullptr;
-    decltype(&CoUninitialize) uninitialize = nullptr;
-    decltype(&CoCreateInstance) createInstance = nullptr;
-    decltype(&SysAllocString) allocString = nullptr;
-    decltype(&SysFreeString) freeString = nullptr;
-    bool Complete() const { return initialize && uninitialize && createInstance && allocString && freeString; }
-};
-
-const ComFunctions& Com() {
-    static const ComFunctions functions = [] {
-        ComFunctions f;
-        const HMODULE ole = LoadSystemLibrary(L"ole32.dll");
-        const HMODULE automation = LoadSystemLibrary(L"oleaut32.dll");
-        f.initialize = SystemFunction<decltype(f.initialize)>(ole, "CoInitializeEx");
-        f.uninitialize = SystemFunction<decltype(f.uninitialize)>(ole, "CoUninitialize");
-        f.createInstance = SystemFunction<decltype(f.createInstance)>(ole, "CoCreateInstance");
-        f.allocString = SystemFunction<decltype(f.allocString)>(automation, "SysAllocString");
-        f.freeString = SystemFunction<decltype(f.freeString)>(automation, "SysFreeString");
-        return f;
-    }();
-    return functions;
-}
-
-// Releases an interface when it goes out of scope.
-template <typename Interface>
-class ComRef {
-public:
-    ComRef() = default;
-    ~ComRef() {
-        if (p_) p_->Release();
-    }
-    ComRef(const ComRef&) = delete;
-    ComRef& operator=(const ComRef&) = delete;
-    Interface* get() const { return p_; }
-    Interface* operator->() const { return p_; }
-    Interface** out() { return &p_; }
-    void** outVoid() { return reinterpret_cast<void**>(&p_); }
-
-private:
-    Interface* p_ = nullptr;
-};
-
 // The desktop's shell dispatch object (IShellDispatch2), or null when there is no desktop shell.
-bool FindDesktopShellDispatch(const ComFunctions& com, ComRef<IShellDispatch2>& shell) {
+bool FindDesktopShellDispatch(const ComLibrary& com, ComRef<IShellDispatch2>& shell) {
     ComRef<IShellWindows> windows;
     if (FAILED(com.createInstance(CLSID_ShellWindows, nullptr, CLSCTX_LOCAL_SERVER, IID_IShellWindows,
                                   windows.outVoid())))
@@ -92,8 +47,8 @@ bool FindDesktopShellDispatch(const ComFunctions& com, ComRef<IShellDispatch2>& 
 }  // namespace
 
 DesktopShellAnswer OpenThroughDesktopShell(const std::wstring& address) {
-    const ComFunctions& com = Com();
-    if (!com.Complete()) return DesktopShellAnswer::NotThere;
+    const ComLibrary& com = Com();
+    if (!com.Ready()) return DesktopShellAnswer::NotThere;
     const HRESULT entered = com.initialize(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
     if (FAILED(entered) && entered != RPC_E_CHANGED_MODE) return DesktopShellAnswer::NotThere;
 
