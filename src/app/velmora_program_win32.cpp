@@ -95,7 +95,7 @@ int VelmoraProgram::Run(const std::vector<std::wstring>& args) {
 
 int VelmoraProgram::RunWithoutWindow(const ProgramCommand& command) {
     folder_ = ProgramFolder();
-    transport_ = makeTransport_([] {});
+    transport_ = makeTransport_(folder_, [] {});
     UseSystemCodePageForLegacyText();
     model_ = std::make_unique<ProgramModel>(*transport_, folder_);
     HeadlessProgram program(*model_);
