@@ -41,7 +41,9 @@ start_program() {  # start_program EXE TITLE; sets PID and SHOWN_AFTER (seconds 
   local t0; t0=$(date +%s.%N)
   wine "$1" </dev/null >/dev/null 2>&1 &
   PID=$!
-  timeout 60 xdotool search --sync --onlyvisible --limit 1 --name "$2" >/dev/null
+  # A window that goes while xdotool walks the tree fails the search (BadWindow): search again.
+  local _
+  for _ in 1 2 3; do timeout 60 xdotool search --sync --onlyvisible --limit 1 --name "$2" >/dev/null 2>&1 && break; done
   SHOWN_AFTER=$(echo "$(date +%s.%N) - $t0" | bc)
 }
 stop_program() { kill "$PID" 2>/dev/null || true; wait "$PID" 2>/dev/null || true; PID=""; sleep 1; }
@@ -49,8 +51,14 @@ stop_program() { kill "$PID" 2>/dev/null || true; wait "$PID" 2>/dev/null || tru
 idle() {  # LABEL=… idle EXE sim-settings...
   local exe=$1; shift
   printf '[Sim]\n%s\n' "$@" > sim-mouse.ini
+  : > sim-inbox.txt
   start_program "$exe" '^Velmora_driver$'
   sleep 3
+  if [[ -n "${INBOX:-}" ]]; then  # reports the mouse sends, one a second; what they bring comes and goes
+    local line
+    while read -r line; do echo "$line" >> sim-inbox.txt; sleep 1; done <<< "$INBOX"
+    sleep 3
+  fi
   local server; server=$(server_pid)
   local p0 s0 p1 s1
   p0=$(ticks "$PID"); s0=$(ticks "$server")
@@ -68,6 +76,9 @@ if (( IDLE > 0 )); then
   printf '[Apps]\r\nnotepad.exe=2\r\ngame.exe=3\r\n[Setting]\r\ndesktop=1\r\n' > apps.ini
   LABEL="mouse on the cable, sim, with application rules" idle Velmora_driver_sim.exe devices=cable
   rm -f apps.ini
+  # The level first told, then changed by the mouse's button: the DPI indicator shows and fades.
+  LABEL="mouse on the cable, after the DPI indicator showed, sim" INBOX=$'54 E2 00 00 01 50 00 00\n54 E2 00 00 01 50 02 00' \
+    idle Velmora_driver_sim.exe devices=cable
 fi
 (( STARTS > 0 )) || exit 0
 

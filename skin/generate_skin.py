@@ -12,8 +12,8 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from velmora_skin import look, manifest, registry  # noqa: E402
-from velmora_skin import (key_page, light_page, macro_page, main_window, pointer_page,  # noqa: E402,F401
-                          popups, system_page)
+from velmora_skin import (dpi_indicator, key_page, light_page, macro_page, main_window,  # noqa: E402,F401
+                          pointer_page, popups, system_page)
 
 
 def check_coverage(entries):

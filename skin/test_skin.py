@@ -111,6 +111,32 @@ class SkinFiles(unittest.TestCase):
         # Dragged past the bar's end, the pointer keeps reading the bar's last colour.
         self.assertEqual(len(set(row[-150:])), 1)
 
+    def test_dpi_indicator_parts_fit_its_plate(self):
+        # The program lays one line of glyphs (up to five digits, a gap of 6 and "DPI", or the level
+        # word, the gap and one digit) 12 pixels
+        # from the plate's top and the marks (five, 6 apart) 24 from its bottom, and takes the
+        # plate's alpha from plate_alpha.bmp of the same size.
+        size = lambda p: read_bmp_header(self.file("UI1\\" + p))[:2]
+        plate_w, plate_h = size(r"osd\plate.bmp")
+        self.assertEqual(size(r"osd\plate_alpha.bmp"), (plate_w, plate_h))
+        digit_w, digit_h = size(r"osd\digit0.bmp")
+        for d in range(10):
+            self.assertEqual(size(rf"osd\digit{d}.bmp"), (digit_w, digit_h))
+        words = [(5, size(r"osd\dpi.bmp")), (1, size(r"zh\osd_level.bmp")), (1, size(r"en\osd_level.bmp"))]
+        for digits, (word_w, word_h) in words:
+            self.assertEqual(word_h, digit_h)
+            self.assertLessEqual(digits * digit_w + 6 + word_w, plate_w - 16)
+        mark_w, mark_h = size(r"osd\mark1.bmp")
+        self.assertEqual(size(r"osd\mark0.bmp"), (mark_w, mark_h))
+        self.assertLessEqual(5 * mark_w + 4 * 6, plate_w - 16)
+        self.assertLessEqual(12 + digit_h, plate_h - 24)
+        self.assertLessEqual(plate_h - 24 + mark_h, plate_h - 8)
+        # Its corners are see-through and its body is not.
+        alpha = self.file(r"UI1\osd\plate_alpha.bmp")
+        self.assertEqual(pixel(alpha, 0, 0), (0, 0, 0))
+        self.assertEqual(pixel(alpha, plate_w - 1, plate_h - 1), (0, 0, 0))
+        self.assertGreater(pixel(alpha, plate_w // 2, plate_h // 2)[0], 200)
+
     def test_two_runs_give_the_same_bytes(self):
         with tempfile.TemporaryDirectory() as tmp:
             for only in (r"zh\keydlgbg", r"color\colordlgbg", r"index\power3"):

@@ -15,6 +15,7 @@ WORDS = {
     "wireless": ("无线", "Wireless"),
     "offline": ("未连接", "Offline"),
     "write_to_mouse": ("写入鼠标", "Write to mouse"),
+    "dpi_level": ("档位", "LEVEL"),                 # the DPI indicator, before the level's number
     # key page
     "key_page": ("按键设置", "Buttons"),
     "key_page_sub": ("为鼠标的七个按键分配功能", "Give each of the seven buttons its function"),

@@ -439,6 +439,10 @@ void IndexDlg::ShowTrayNotice(const std::wstring& title, const std::wstring& tex
           notice.szInfo);
 }
 
+void IndexDlg::ShowDpiIndicator(const dpi_indicator::Content& content, int language) {
+    dpiIndicator_.Show(content, language);
+}
+
 void IndexDlg::SetStartWithWindowsItem(const std::wstring& caption, bool checked) {
     if (!trayMenu_) return;
     ModifyMenuW(GetSubMenu(trayMenu_, 0), IDM_START_WITH_WINDOWS,

@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 
+#include "app/dpi_indicator_win32.h"
 #include "app/main_window.h"
 #include "app/foreground_watch_win32.h"
 #include "app/main_window_view.h"
@@ -74,6 +75,8 @@ public:
     std::wstring ProgramTitle() const override { return title_; }
     void SetTrayTip(const std::wstring& text) override;
     void ShowTrayNotice(const std::wstring& title, const std::wstring& text) override;
+    void ShowDpiIndicator(const dpi_indicator::Content& content, int language) override;
+    const DpiIndicatorWindow& DpiIndicator() const { return dpiIndicator_; }
     std::optional<std::wstring> AskExportFile(const std::wstring& suggestedName) override;
     std::optional<std::wstring> AskImportFile() override;
     void SetStartWithWindowsItem(const std::wstring& caption, bool checked) override;
@@ -131,4 +134,5 @@ private:
     std::optional<main_window::Background> lastBackground_;  // for the diagnostic line only
     bool painted_ = false;  // the first paint starts the rest of start-up
     ForegroundWatch foreground_;
+    DpiIndicatorWindow dpiIndicator_;
 };

@@ -9,6 +9,7 @@
 #include "device/command_set.h"
 #include "pages/macro/monotonic_clock.h"
 #include "store/app_rules.h"
+#include "store/app_config.h"
 
 using main_window::Background;
 
@@ -167,7 +168,10 @@ void MainWindow::ApplyReport(const report::StatusReport& report) {
 void MainWindow::ApplyTransitions(const report::StatusReport& report) {
     DeviceStatus status{model_.link.State(), model_.readings};
     StatusOutcome outcome = ApplyStatusReport(report, status);
+    const bool levelKnown = model_.link.Record().MouseLevel().has_value();
     model_.link.SetState(status.link);
+    // The mouse left: a change earlier in this turn speaks of a connection that is over.
+    if (levelKnown && !model_.link.Record().MouseLevel()) dpiLevelWatch_.OnForgotten();
     model_.readings = status.readings;
     for (StatusEffect effect : outcome.effects) {
         switch (effect) {
@@ -179,6 +183,7 @@ void MainWindow::ApplyTransitions(const report::StatusReport& report) {
                 break;
             case StatusEffect::QueryLinkStatus: QueryLinkStatus(model_.link); break;
             case StatusEffect::ShowDeviceDpiState:
+                dpiLevelWatch_.OnReported(model_.link.Record().MouseLevel(), outcome.dpiLevel);
                 model_.link.Record().NoteMouseReports(outcome.dpiLevel, outcome.rateIndex);
                 turnDpiState_ = DpiState{outcome.dpiLevel, outcome.rateIndex};
                 break;
@@ -195,8 +200,23 @@ void MainWindow::EndReportTurn() {
         turnDpiState_.reset();
     }
     display_.Release();
+    if (const std::optional<int> level = dpiLevelWatch_.TakeChange()) ShowDpiIndicator(*level);
     RefreshTray();
     FollowReachability();
+}
+
+void MainWindow::ShowDpiIndicator(int level) {
+    if (!model_.config.dpiosd) return;
+    const dpi_indicator::Content content = dpi_indicator::ContentFor(level, model_.link.Record(), model_.words);
+    view_.ShowDpiIndicator(content, model_.config.language);
+    view_.Trace(L"dpi indicator " + content.title);
+}
+
+void MainWindow::SwitchDpiIndicator() {
+    model_.config.dpiosd = !model_.config.dpiosd;
+    if (!WriteDpiOsd(model_.store.ProgramFolder(), model_.config.dpiosd))
+        view_.Trace(L"dpi indicator switch not saved");
+    view_.Trace(std::wstring(L"dpi indicator ") + (model_.config.dpiosd ? L"on" : L"off"));
 }
 
 void MainWindow::OnMouseDpiChanged() { RefreshTray(); }
@@ -366,6 +386,9 @@ bool MainWindow::OnCommand(int id) {
             return true;
         case IDM_TRAY_APP_RULES:
             view_.ShowAppRules();
+            return true;
+        case IDM_TRAY_DPI_INDICATOR:
+            SwitchDpiIndicator();
             return true;
         default:
             if (const std::optional<int> profile = TrayProfileChoice(id)) {

@@ -14,6 +14,7 @@
 #include "app/app_profile_follower.h"
 #include "page_host/main_window_page.h"
 #include "app/main_window_rules.h"
+#include "app/dpi_indicator.h"
 #include "app/main_window_view.h"
 #include "app/program_model.h"
 #include "app/status_display.h"
@@ -111,7 +112,7 @@ public:
     void OnAppProfileTimer();
 
     // The tray menu as it is to be shown now (the current profile checked).
-    std::vector<TrayMenuItem> TrayMenu() const { return TrayMenuItems(model_.config.currprofile); }
+    std::vector<TrayMenuItem> TrayMenu() const { return TrayMenuItems(model_.config.currprofile, model_.config.dpiosd); }
 
     main_window::Background CurrentBackground() const;
     bool PageShown() const { return model_.pageShown; }
@@ -143,6 +144,9 @@ private:
     void ApplyTransitions(const report::StatusReport& report);
     void EndReportTurn();
     void SetReportTurnsTicking(bool ticking);
+    // The DPI indicator for the mouse now using `level`, unless it is switched off.
+    void ShowDpiIndicator(int level);
+    void SwitchDpiIndicator();
     // The tray icon's tip follows what the mouse and the program now say; a low reading may raise
     // the notice.
     void RefreshTray();
@@ -181,4 +185,5 @@ private:
     std::function<int64_t()> clock_;
     bool mouseWasReachable_ = false;
     std::vector<std::wstring> namedRefusals_;  // apps.ini lines already named, once each
+    dpi_indicator::LevelChangeWatch dpiLevelWatch_;
 };

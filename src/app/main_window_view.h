@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "app/dpi_indicator.h"
 #include "page_host/main_window_page.h"
 
 class MainWindowView {
@@ -45,6 +46,10 @@ public:
     virtual void SetTrayTip(const std::wstring& text) = 0;
     // A balloon notice from the tray icon (the low battery, a profile file refused).
     virtual void ShowTrayNotice(const std::wstring& title, const std::wstring& text) = 0;
+
+    // ---- The DPI indicator over everything: shown afresh with `content` (also while it shows),
+    // fading out by itself; in the images of `language`.
+    virtual void ShowDpiIndicator(const dpi_indicator::Content& content, int language) = 0;
 
     // ---- The system's file dialogs for a profile file; none when the user cancels.
     virtual std::optional<std::wstring> AskExportFile(const std::wstring& suggestedName) = 0;

@@ -3,7 +3,7 @@
 #include "app/main_window_rules.h"
 #include "page_host/resource_ids.h"
 
-std::vector<TrayMenuItem> TrayMenuItems(int currentProfile) {
+std::vector<TrayMenuItem> TrayMenuItems(int currentProfile, bool dpiIndicatorOn) {
     std::vector<TrayMenuItem> items;
     for (int index = 0; index < kTrayProfileCount; ++index)
         items.push_back({IDM_TRAY_PROFILE_1 + index, main_window::ProfileButtonLabel(index), index == currentProfile});
@@ -12,6 +12,7 @@ std::vector<TrayMenuItem> TrayMenuItems(int currentProfile) {
     items.push_back({IDM_TRAY_IMPORT_PROFILE, L"Import profile\u2026"});
     items.push_back({IDM_TRAY_APP_RULES, L"Application profiles\u2026"});
     items.push_back({});
+    items.push_back({IDM_TRAY_DPI_INDICATOR, L"Show DPI changes", dpiIndicatorOn});
     // Its caption (in the current language) and check mark come as the menu opens.
     items.push_back({IDM_START_WITH_WINDOWS, L"Start with Windows"});
     items.push_back({});

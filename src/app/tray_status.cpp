@@ -64,9 +64,9 @@ std::wstring TipText(const std::wstring& title, const TipFacts& facts, const Lan
     }
     parts.push_back(main_window::ProfileButtonLabel(facts.profileIndex));
     if (connected && facts.dpi && *facts.dpi > 0) {
-        parts.push_back(std::to_wstring(*facts.dpi) + L" DPI");
+        parts.push_back(DpiText(facts.dpi, 0, words));
     } else if (connected && facts.dpiLevel && *facts.dpiLevel >= 0) {
-        parts.push_back(WithValue(Word(words, kDpiLevelWord), std::to_wstring(*facts.dpiLevel + 1)));
+        parts.push_back(DpiText(std::nullopt, *facts.dpiLevel, words));
     }
 
     std::wstring text;
@@ -76,6 +76,11 @@ std::wstring TipText(const std::wstring& title, const TipFacts& facts, const Lan
         text += part;
     }
     return Fit(text, kTipUnits);
+}
+
+std::wstring DpiText(const std::optional<int>& dpi, int level, const LanguageTables& words) {
+    if (dpi && *dpi > 0) return std::to_wstring(*dpi) + L" DPI";
+    return WithValue(Word(words, kDpiLevelWord), std::to_wstring(level + 1));
 }
 
 Notice LowBatteryNotice(int percent, const LanguageTables& words) {

@@ -37,6 +37,10 @@ struct TipFacts {
 // tip ends in an ellipsis.
 std::wstring TipText(const std::wstring& title, const TipFacts& facts, const LanguageTables& words);
 
+// The DPI the mouse uses as the tip and the DPI indicator tell it: "1600 DPI", or, where the value
+// is not known (or 0), the level counted from 1 in the language's words ("DPI level 3").
+std::wstring DpiText(const std::optional<int>& dpi, int level, const LanguageTables& words);
+
 struct Notice {
     std::wstring title;
     std::wstring text;

@@ -25,6 +25,7 @@
 #define IDM_TRAY_EXPORT_PROFILE 40021
 #define IDM_TRAY_IMPORT_PROFILE 40022
 #define IDM_TRAY_APP_RULES 40023
+#define IDM_TRAY_DPI_INDICATOR 40031
 
 // ---- Dialog templates
 #define IDD_INDEX 103              // main dialog, also the About box

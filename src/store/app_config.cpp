@@ -8,6 +8,7 @@ namespace {
 
 const wchar_t kSection[] = L"Setting";
 const wchar_t kBatteryNoticeKey[] = L"batterynotice";
+const wchar_t kDpiOsdKey[] = L"dpiosd";
 
 // The keys in the order they are read and written.
 struct ConfigKey {
@@ -30,11 +31,18 @@ AppConfig ReadAppConfig(const std::wstring& programFolder) {
     // the first profile, so no file outside the profile folders is ever read or written.
     if (config.currprofile < 0 || config.currprofile >= kProfileCount) config.currprofile = 0;
     config.batterynotice = ini.GetString(kSection, kBatteryNoticeKey) != L"0";
+    config.dpiosd = ini.GetString(kSection, kDpiOsdKey) != L"0";
     return config;
 }
 
 bool WriteAppConfig(const std::wstring& programFolder, const AppConfig& config) {
     IniFile ini = IniFile::Load(ConfigPath(programFolder));
     for (const ConfigKey& key : kKeys) ini.SetInt(kSection, key.name, config.*key.field);
+    return ini.Save();
+}
+
+bool WriteDpiOsd(const std::wstring& programFolder, bool on) {
+    IniFile ini = IniFile::Load(ConfigPath(programFolder));
+    ini.SetInt(kSection, kDpiOsdKey, on ? 1 : 0);
     return ini.Save();
 }

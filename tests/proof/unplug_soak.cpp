@@ -68,6 +68,7 @@ public:
     std::wstring ProgramTitle() const override { return L"Velmora_driver"; }
     void SetTrayTip(const std::wstring&) override {}
     void ShowTrayNotice(const std::wstring&, const std::wstring&) override {}
+    void ShowDpiIndicator(const dpi_indicator::Content&, int) override {}
     std::optional<std::wstring> AskExportFile(const std::wstring&) override { return std::nullopt; }
     std::optional<std::wstring> AskImportFile() override { return std::nullopt; }
     void SetStartWithWindowsItem(const std::wstring&, bool) override {}

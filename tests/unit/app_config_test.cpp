@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "store/app_config.h"
 #include "store/store_file.h"
 #include "store/store_paths.h"
 #include "support/store_fixture.h"
@@ -73,28 +76,47 @@ TEST_F(AppConfigTest, CarriedValuesSurviveALanguageSwitch) {
     EXPECT_EQ(config.autorun, before.autorun);
 }
 
-TEST_F(AppConfigTest, TheBatteryNoticeIsOffOnlyForZeroAndItsTextIsNeverRewritten) {
+TEST_F(AppConfigTest, TheSwitchesAreOffOnlyForZeroAndTheirTextIsNeverRewritten) {
+    struct Switch {
+        std::string key;
+        bool AppConfig::*field;
+    };
+    const Switch switches[] = {{"batterynotice", &AppConfig::batterynotice}, {"dpiosd", &AppConfig::dpiosd}};
     struct Case {
-        const char* line;  // the key's line in [Setting], or nothing
+        const char* value;  // the key's value in [Setting], or nullptr for no key
         bool on;
     };
-    const Case cases[] = {{"", true},        {"batterynotice=1\n", true},   {"batterynotice=0\n", false},
-                          {"batterynotice= 0 \n", false}, {"batterynotice=off\n", true}, {"batterynotice=2\n", true},
-                          {"batterynotice=\n", true}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.line);
-        const std::string text = std::string("[Setting]\nlanguage=1\n") + c.line;
-        dir.Write("config.ini", text);
-        config = {};
-        config.batterynotice = !c.on;
-        store.ReadConfig();
-        EXPECT_EQ(config.batterynotice, c.on);
-        // A switch of language or profile writes the five keys and leaves this one as the user wrote it.
-        config.language = 1;
-        store.WriteConfig();
-        EXPECT_NE(dir.Read("config.ini").find(std::string("\n") + c.line), std::string::npos);
-        EXPECT_EQ(dir.Read("config.ini").find("batterynotice") == std::string::npos, std::string(c.line).empty());
+    const Case cases[] = {{nullptr, true}, {"1", true},    {"0", false}, {" 0 ", false},
+                          {"off", true},   {"2", true},    {"", true}};
+    for (const Switch& sw : switches) {
+        for (const Case& c : cases) {
+            const std::string line = c.value ? sw.key + "=" + c.value + "\n" : "";
+            SCOPED_TRACE(sw.key + ": " + line);
+            dir.Write("config.ini", "[Setting]\nlanguage=1\n" + line);
+            config = {};
+            config.*sw.field = !c.on;
+            store.ReadConfig();
+            EXPECT_EQ(config.*sw.field, c.on);
+            // A switch of language or profile writes the five keys and leaves this one as the user wrote it.
+            config.language = 1;
+            store.WriteConfig();
+            EXPECT_NE(dir.Read("config.ini").find("\n" + line), std::string::npos);
+            EXPECT_EQ(dir.Read("config.ini").find(sw.key) == std::string::npos, line.empty());
+        }
     }
+}
+
+TEST_F(AppConfigTest, TheDpiIndicatorSwitchWritesItsKeyAloneAndReadsBack) {
+    dir.Write("config.ini", "; mine\n[Setting]\nlanguage=1\ndpiosd=yes\nbatterynotice=0\n");
+    ASSERT_TRUE(WriteDpiOsd(dir.Wide(), false));
+    EXPECT_EQ(dir.Read("config.ini"), "; mine\n[Setting]\nlanguage=1\ndpiosd=0\nbatterynotice=0\n");
+    EXPECT_FALSE(ReadAppConfig(dir.Wide()).dpiosd);
+    ASSERT_TRUE(WriteDpiOsd(dir.Wide(), true));
+    EXPECT_TRUE(ReadAppConfig(dir.Wide()).dpiosd);
+    // A missing file is made with the key.
+    std::filesystem::remove(dir.Path("config.ini"));
+    ASSERT_TRUE(WriteDpiOsd(dir.Wide(), false));
+    EXPECT_FALSE(ReadAppConfig(dir.Wide()).dpiosd);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/main_window.h"
+#include "store/app_config.h"
 #include "page_host/resource_ids.h"
 #include "model/text_codec.h"
 #include "support/hex.h"
@@ -65,6 +66,10 @@ public:
         return fileAnswer;
     }
     std::optional<std::wstring> fileAnswer;  // what the user picks in the file dialogs
+    void ShowDpiIndicator(const dpi_indicator::Content& c, int language) override {
+        Note("indicator " + WideToUtf8(c.title) + " " + std::to_string(c.level + 1) + "/" +
+             std::to_string(c.levelCount) + " lang" + std::to_string(language));
+    }
     void SetStartWithWindowsItem(const std::wstring& caption, bool checked) override {
         Note("start item " + WideToUtf8(caption) + (checked ? " checked" : " unchecked"));
     }
@@ -616,7 +621,7 @@ TEST_F(MainWindowTest, TheTrayMenuOffersTheFourProfilesAndAChoiceSwitchesAndWrit
     for (const TrayMenuItem& item : window.TrayMenu())
         texts.push_back(item.command == 0 ? "-" : WideToUtf8(item.text) + (item.checked ? " *" : ""));
     EXPECT_EQ(texts, (std::vector<std::string>{"Profile1 *", "Profile2", "Profile3", "Profile4", "-", "Export profile…",
-                                               "Import profile…", "Application profiles…", "-", "Start with Windows", "-", "Exit"}));
+                                               "Import profile…", "Application profiles…", "-", "Show DPI changes *", "Start with Windows", "-", "Exit"}));
     EXPECT_TRUE(window.OnCommand(IDM_TRAY_PROFILE_1 + 1));
     EXPECT_EQ(model.config.currprofile, 1);
     EXPECT_TRUE(Has("key: reload"));
@@ -629,6 +634,91 @@ TEST_F(MainWindowTest, TheTrayMenuOffersTheFourProfilesAndAChoiceSwitchesAndWrit
     window.OnCommand(IDM_TRAY_PROFILE_1 + 2);
     EXPECT_EQ(model.config.currprofile, 2);
     EXPECT_TRUE(sim.Reports().empty());
+}
+
+TEST_F(MainWindowTest, TheDpiIndicatorShowsALevelChangeTheMouseReportsAfterTheFirstReport) {
+    StartWith(LinkState::ReceiverOnline);
+    // The first report after the connection only tells the level; a report of the same level
+    // (a battery change) is no change.
+    window.ApplyReport(Report("54 E2 00 00 00 50 01 01"));
+    window.ApplyReport(Report("54 E2 00 00 00 4B 01 01"));
+    EXPECT_EQ(Of("indicator"), Log{});
+    // The mouse's button: the level's number while the mouse's table is unknown.
+    window.ApplyReport(Report("54 E2 00 00 00 4B 02 01"));
+    EXPECT_EQ(Of("indicator"), Log{"indicator DPI level 3 3/5 lang1"});
+    // Once a table went through (profile 2's, of three levels), its value at the level, and as
+    // many marks as it has levels.
+    window.OnCommand(IDM_TRAY_PROFILE_1 + 1);
+    log.clear();
+    window.ApplyReport(Report("54 E2 00 00 00 4B 00 01"));
+    window.ApplyReport(Report("54 E2 00 00 00 4B 01 01"));  // again while shown: shown afresh
+    EXPECT_EQ(Of("indicator"), (Log{"indicator 400 DPI 1/3 lang1", "indicator 800 DPI 2/3 lang1"}));
+    // A level the program itself gave the mouse (the pointer page's table) is no news when reported.
+    log.clear();
+    WriteDpiTable(model.link, 2, model.profile.DPIValue, 3);
+    window.OnMouseDpiChanged();
+    window.ApplyReport(Report("54 E2 00 00 00 4B 02 01"));
+    EXPECT_EQ(Of("indicator"), Log{});
+
+    // The mouse leaves and comes back: its first report sets the level again, silently.
+    window.ApplyReport(Report("54 E3 01"));
+    window.ApplyReport(Report("54 E3 00 00 00 50"));
+    window.ApplyReport(Report("54 E2 00 00 00 50 03 01"));
+    EXPECT_EQ(Of("indicator"), Log{});
+    // So does the first after a new connection: the receiver pulled out and plugged back in.
+    sim.PlugReceiver(false);
+    window.OnDeviceChange();
+    sim.PlugReceiver(true);
+    window.OnDeviceChange();
+    window.ApplyReport(Report("54 E3 00 00 00 50"));
+    window.ApplyReport(Report("54 E2 00 00 00 50 04 01"));
+    EXPECT_EQ(Of("indicator"), Log{});
+}
+
+TEST_F(MainWindowTest, ABurstOfLevelReportsShowsTheIndicatorOnceForTheLast) {
+    int64_t now = 0;
+    window.SetClock([&] { return now; });
+    StartWith(LinkState::Direct);
+    window.ApplyReport(Report("54 E2 00 00 01 50 00 01"));
+    for (const char* report : {"54 E2 00 00 01 50 01 01", "54 E2 00 00 01 50 02 01", "54 E2 00 00 01 50 01 01"})
+        window.QueueReport(Report(report), model.link.ChannelGeneration());
+    window.OnReportsWaiting();
+    EXPECT_EQ(Of("indicator"), Log{"indicator DPI level 2 2/5 lang1"});
+
+    // A change and then the mouse leaving in one turn: nothing of the gone mouse shows.
+    now += MainWindow::kReportTurnGapMs;
+    StartWith(LinkState::ReceiverOnline);
+    window.ApplyReport(Report("54 E2 00 00 00 50 00 01"));
+    log.clear();
+    for (const char* report : {"54 E2 00 00 00 50 03 01", "54 E2 01 02 00 50 03 01"})
+        window.QueueReport(Report(report), model.link.ChannelGeneration());
+    window.OnReportsWaiting();
+    EXPECT_EQ(model.link.State(), LinkState::ReceiverOffline);
+    EXPECT_EQ(Of("indicator"), Log{});
+}
+
+TEST_F(MainWindowTest, TheDpiIndicatorIsSwitchedByConfigAndTheTrayMenu) {
+    folder.Write("config.ini", "[Setting]\nlanguage=1\ncurrprofile=0\ndpiosd=0\n");
+    StartWith(LinkState::Direct);
+    auto indicatorItem = [this] {
+        for (const TrayMenuItem& item : window.TrayMenu())
+            if (item.command == IDM_TRAY_DPI_INDICATOR) return item;
+        ADD_FAILURE() << "no DPI indicator item in the tray menu";
+        return TrayMenuItem{};
+    };
+    window.ApplyReport(Report("54 E2 00 00 01 50 00 01"));
+    window.ApplyReport(Report("54 E2 00 00 01 50 01 01"));
+    EXPECT_EQ(Of("indicator"), Log{});
+    EXPECT_FALSE(indicatorItem().checked);
+    // The menu item switches it on and saves the switch.
+    EXPECT_TRUE(window.OnCommand(IDM_TRAY_DPI_INDICATOR));
+    EXPECT_TRUE(indicatorItem().checked);
+    EXPECT_TRUE(ReadAppConfig(folder.Wide()).dpiosd);
+    EXPECT_NE(folder.Read("config.ini").find("dpiosd=1"), std::string::npos);
+    window.ApplyReport(Report("54 E2 00 00 01 50 02 01"));
+    EXPECT_EQ(Of("indicator"), Log{"indicator DPI level 3 3/5 lang1"});
+    window.OnCommand(IDM_TRAY_DPI_INDICATOR);
+    EXPECT_FALSE(ReadAppConfig(folder.Wide()).dpiosd);
 }
 
 TEST_F(MainWindowTest, TheTrayExportsAndImportsTheCurrentProfileThroughTheFileDialogs) {

@@ -107,9 +107,12 @@ TEST(ShippedConfigTest, StartsInChineseWithTheFirstProfileAndTheBatteryNoticeOn)
         EXPECT_TRUE(file.HasKey(L"Setting", key));
         EXPECT_EQ(file.GetString(L"Setting", key), L"0");
     }
-    // The low-battery notice is on, and the file says so where a user would look for the switch.
+    // The low-battery notice and the DPI indicator are on, and the file says so where a user would
+    // look for the switches.
     EXPECT_EQ(file.GetString(L"Setting", L"batterynotice"), L"1");
     EXPECT_TRUE(ReadAppConfig(DataFolder()).batterynotice);
+    EXPECT_EQ(file.GetString(L"Setting", L"dpiosd"), L"1");
+    EXPECT_TRUE(ReadAppConfig(DataFolder()).dpiosd);
 }
 
 }  // namespace

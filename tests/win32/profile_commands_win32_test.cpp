@@ -74,10 +74,11 @@ TEST_F(ProfileCommandsTest, TheTrayMenuListsTheProfilesAboveExitAndAChoiceSwitch
     SetTimer(nullptr, 0, 200, ReadAndCloseMenu);
     SendMessageW(dialog, kTrayCallback, kTrayIconId, WM_RBUTTONUP);
     // The start-up task's row (its caption from the language file) sits between the last separators.
-    ASSERT_EQ(g_menuSeen.size(), 11u);
-    g_menuSeen[8] = "start";
+    ASSERT_EQ(g_menuSeen.size(), 13u);
+    g_menuSeen[10] = "start";
     EXPECT_EQ(g_menuSeen, (std::vector<std::string>{"Profile1 *", "Profile2", "Profile3", "Profile4", "-",
-                                                    "Export profile…", "Import profile…", "Application profiles…", "-", "start", "-", "Exit"}));
+                                                    "Export profile…", "Import profile…", "Application profiles…", "-",
+                                                    "Show DPI changes *", "start", "-", "Exit"}));
 
     SendMessageW(dialog, WM_COMMAND, IDM_TRAY_PROFILE_1 + 1, 0);
     EXPECT_EQ(model.config.currprofile, 1);

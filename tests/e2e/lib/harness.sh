@@ -278,10 +278,11 @@ e2e_tray_click() {  # e2e_tray_click BUTTON [REPEAT]
 }
 
 # The tray menu opens below and right of the pointer: "Profile1" to "Profile4", a separator,
-# "Export profile…", "Import profile…", "Application profiles…", a separator, "Start with
-# Windows", a separator, "Exit" (rows 17 pixels high, separators 9). Offsets of each item from the
-# pointer.
-E2E_TRAY_PROFILE2="20 27"; E2E_TRAY_APP_RULES="20 121"; E2E_TRAY_START_WITH_WINDOWS="20 147"; E2E_TRAY_EXIT="20 173"
+# "Export profile…", "Import profile…", "Application profiles…", a separator, "Show DPI changes",
+# "Start with Windows", a separator, "Exit" (rows 17 pixels high, separators 9). Offsets of each
+# item from the pointer.
+E2E_TRAY_PROFILE2="20 27"; E2E_TRAY_APP_RULES="20 121"; E2E_TRAY_DPI_INDICATOR="20 147"
+E2E_TRAY_START_WITH_WINDOWS="20 164"; E2E_TRAY_EXIT="20 190"
 # The menu opens once the program has asked the Task Scheduler whether its task is there (under
 # Wine the first question starts the scheduler's service, which takes seconds).
 e2e_tray_menu() {  # e2e_tray_menu DX DY [SCREENSHOT]: opens the tray menu and clicks the item there
