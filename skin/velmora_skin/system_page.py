@@ -8,8 +8,9 @@ from .registry import crop, lang_of, paints
 from .texts import tr
 
 SYS_BG = (r"UI1\zh\sysetdlgbg.bmp", r"UI1\en\sysetdlgbg.bmp")
-MOUSE_CARD = (0, 84, 256, 240)
-WINDOWS_CARD = (0, 250, 256, 510)
+# Wide enough that the help buttons (right edge x 263) sit inside the card, not on its border.
+MOUSE_CARD = (0, 84, 274, 240)
+WINDOWS_CARD = (0, 250, 274, 510)
 ABOUT_CARD = (756, 84, 1075, 510)   # right of where the help pictures open
 
 
@@ -20,7 +21,7 @@ def system_page(path):
     panels.card(img, MOUSE_CARD)
     panels.section(img, (11, 105), tr("lift", lang), 13)
     _lift_choice(img, lang)
-    panels.divider(img, 1, 255, 160)
+    panels.divider(img, MOUSE_CARD[0] + 1, MOUSE_CARD[2] - 1, 160)
     panels.section(img, (11, 186), tr("sensor", lang), 13)
     for (x, y, w, h), key in zip(L.SYS_SENSORS, ("sensor1", "sensor2", "sensor3")):
         look.text(img, (x + 14, y + 5), tr(key, lang), 11, look.TEXT_DIM, anchor="lm")
