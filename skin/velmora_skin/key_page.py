@@ -10,8 +10,7 @@ from .texts import tr
 KEY_BG = (r"UI1\zh\keydlgbg.bmp", r"UI1\en\keydlgbg.bmp")
 LIST_CARD = (8, 80, 214, 404)   # tall enough for the key response's two lines of help
 MOUSE_CX, MOUSE_TOP, MOUSE_W, MOUSE_H = 782, 96, 236, 400
-HINT_LEFT = max(x + w for x, y, w, h in (L.COMBO_AT, L.FIRE_AT, L.MACRO_CHOICE_AT,
-                                        *(rect for rect, rows in L.CHOICE_PANELS.values()))) + 14
+HINT_Y = 84   # above the mouse's top (96): every panel the key page opens lies lower or further left
 
 
 @paints(*KEY_BG)
@@ -40,9 +39,9 @@ def key_page(path):
         look.circle(img, target, 6, outline=look.ACCENT, width=1, alpha=110)
     # No socket under the name buttons: their faces carry their own frame, and the wide lists hide
     # two of them (the third and fourth); a socket would stay behind as an empty frame.
-    # The hint starts right of every panel the key-function panel opens (the widest, the combination
-    # panel, ends at x 714), so none ever covers it.
-    look.text(img, (HINT_LEFT, 560), tr("key_mouse_hint", lang), 13, look.TEXT_FAINT, anchor="lm")
+    # The hint sits over the mouse: the lists, the combination and fire panels and the fire choices
+    # all open lower down or left of it, so none ever covers it.
+    look.text(img, (MOUSE_CX, HINT_Y), tr("key_mouse_hint", lang), 13, look.TEXT_FAINT, anchor="mm")
     return img
 
 
