@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Kills during saves, run by hand: a child process saves a profile, config.ini and the macro
-# library in a loop and is killed at random moments; after each kill every file must be its old or
-# its new version byte for byte. The test command runs a short form (ctest proof_kill_saves_short).
+# library (its two files as one pair) in a loop and is killed at random moments; after each kill
+# every file must be its old or its new version byte for byte, and the macro file and the macro
+# name file both old or both new once the next start finished or undid the pair. The test command
+# runs a short form (ctest proof_kill_saves_short).
 #
 #   scripts/prove-kills.sh [KILLS]           natively, SIGKILL (1000 kills by default)
 #   scripts/prove-kills.sh --wine [KILLS]    the Windows build under Wine, TerminateProcess (100)

@@ -10,6 +10,7 @@ PACKAGES=(
   wine wine32:i386
   xvfb xauth xdotool x11-apps x11-utils imagemagick fonts-wqy-microhei fonts-dejavu-core fonts-dejavu-extra
   python3 python3-pil
+  nsis
   procps psmisc bc
 )
 

@@ -19,9 +19,14 @@ if(WIN32)
     COMMENT "Drawing the program's icons")
   add_custom_target(velmora_icons DEPENDS ${VELMORA_ICON_FILES})
 
+  # The version the file properties show, from the project's version.
+  set(VELMORA_VERSION_DIR ${CMAKE_BINARY_DIR}/version)
+  configure_file(${CMAKE_SOURCE_DIR}/src/app/resources/velmora_version.h.in ${VELMORA_VERSION_DIR}/velmora_version.h @ONLY)
+
   set(VELMORA_RC ${CMAKE_SOURCE_DIR}/src/app/resources/velmora.rc)
   set_source_files_properties(${VELMORA_RC} PROPERTIES
-    OBJECT_DEPENDS "${VELMORA_ICON_FILES};${CMAKE_SOURCE_DIR}/src/app/resources/velmora.manifest;${CMAKE_SOURCE_DIR}/src/page_host/resource_ids.h")
+    OBJECT_DEPENDS "${VELMORA_ICON_FILES};${CMAKE_SOURCE_DIR}/src/app/resources/velmora.manifest;${CMAKE_SOURCE_DIR}/src/page_host/resource_ids.h;${VELMORA_VERSION_DIR}/velmora_version.h"
+    INCLUDE_DIRECTORIES ${VELMORA_VERSION_DIR})
 
   function(velmora_program name transport_source)
     add_executable(${name} WIN32
@@ -57,4 +62,17 @@ if(WIN32 AND TARGET win32_tests)
   target_sources(win32_tests PRIVATE ${VELMORA_RC})
   target_include_directories(win32_tests PRIVATE ${CMAKE_SOURCE_DIR}/src/app/resources ${VELMORA_ICON_DIR})
   add_dependencies(win32_tests velmora_icons)
+  # What the file properties must say.
+  target_compile_definitions(win32_tests PRIVATE VELMORA_VERSION_TEXT_EXPECTED=L"${PROJECT_VERSION}"
+    VELMORA_VERSION_MAJOR=${PROJECT_VERSION_MAJOR} VELMORA_VERSION_MINOR=${PROJECT_VERSION_MINOR}
+    VELMORA_VERSION_PATCH=${PROJECT_VERSION_PATCH})
+endif()
+
+# Both programs name only the system's known libraries in their import tables (they run elevated;
+# any other library is loaded at run time from the system folder).
+if(WIN32)
+  find_package(Python3 REQUIRED COMPONENTS Interpreter)
+  add_test(NAME program_imports
+           COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tests/imports/check_imports.py
+                   $<TARGET_FILE:Velmora_driver> $<TARGET_FILE:Velmora_driver_sim>)
 endif()

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/crash_dump_rules.h"
+#include "model/system_library_win32.h"
 
 namespace {
 
@@ -12,24 +13,13 @@ using MiniDumpWriteDumpFn = BOOL(WINAPI*)(HANDLE, DWORD, HANDLE, MINIDUMP_TYPE, 
                                           PMINIDUMP_USER_STREAM_INFORMATION, PMINIDUMP_CALLBACK_INFORMATION);
 
 MiniDumpWriteDumpFn g_writeDump = nullptr;
-
-// dbghelp from the system folder only: the program runs elevated, and a dbghelp.dll dropped into
-// the working folder must never be loaded.
-HMODULE LoadSystemDbgHelp() {
-    HMODULE module = LoadLibraryExW(L"dbghelp.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
-    if (module) return module;
-    // Systems without the search flags: name the file by its full system path instead.
-    wchar_t system[MAX_PATH] = {};
-    const UINT length = GetSystemDirectoryW(system, MAX_PATH);
-    if (length == 0 || length >= MAX_PATH) return nullptr;
-    return LoadLibraryW((std::wstring(system, length) + L"\\dbghelp.dll").c_str());
-}
+// Made at installation: the filter allocates nothing.
+std::wstring g_dumpPath;
 
 MiniDumpWriteDumpFn DumpWriter() {
     if (!g_writeDump) {
-        if (HMODULE dbghelp = LoadSystemDbgHelp())
-            g_writeDump = reinterpret_cast<MiniDumpWriteDumpFn>(
-                reinterpret_cast<void*>(GetProcAddress(dbghelp, "MiniDumpWriteDump")));
+        // dbghelp is not a known library: a copy in the working or program folder must never load.
+        g_writeDump = SystemFunction<MiniDumpWriteDumpFn>(LoadSystemLibrary(L"dbghelp.dll"), "MiniDumpWriteDump");
     }
     return g_writeDump;
 }
@@ -66,8 +56,13 @@ void LockFilter() {
 }  // namespace
 
 LONG WINAPI CrashFilter(EXCEPTION_POINTERS* exception) {
-    HANDLE file = CreateFileW(crash_dump::kDumpFileName, GENERIC_READ | GENERIC_WRITE, FILE_SHARE_WRITE, nullptr,
-                              CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (g_dumpPath.empty()) return EXCEPTION_EXECUTE_HANDLER;
+    // The elevated process must not write through a link someone left under the dump's name: the
+    // old dump (or the link itself, never its target) goes first, and only a new file is made. A
+    // dump another program holds open stays as it is.
+    DeleteFileW(g_dumpPath.c_str());
+    HANDLE file = CreateFileW(g_dumpPath.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_WRITE, nullptr,
+                              CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == nullptr || file == INVALID_HANDLE_VALUE) return EXCEPTION_EXECUTE_HANDLER;
 
     MINIDUMP_EXCEPTION_INFORMATION info{};
@@ -86,7 +81,8 @@ LONG WINAPI CrashFilter(EXCEPTION_POINTERS* exception) {
     return EXCEPTION_EXECUTE_HANDLER;
 }
 
-void InstallCrashFilter() {
+void InstallCrashFilter(const std::wstring& programFolder) {
+    g_dumpPath = programFolder + crash_dump::kDumpFileName;
     SetUnhandledExceptionFilter(&CrashFilter);
     DumpWriter();
     LockFilter();

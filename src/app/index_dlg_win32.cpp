@@ -5,12 +5,14 @@
 
 #include "app/pickers_win32.h"
 #include "page_host/resource_ids.h"
+#include "ui/desktop_shell_win32.h"
 #include "ui/place_window_win32.h"
 #include "ui/shell_calls_win32.h"
 #include "ui/skin_background_win32.h"
 #include "ui/skin_button_win32.h"
 #include "ui/skin_image_win32.h"
 #include "ui/skin_paths.h"
+#include "ui/user_rights_open.h"
 
 namespace {
 
@@ -345,7 +347,12 @@ void IndexDlg::StartTitleDrag() {
 }
 
 void IndexDlg::OpenWebSite() {
-    shell::Open(L"open", main_window::kWebSite, nullptr, SW_SHOWNORMAL);
+    // The browser must run with the user's rights, not this elevated program's.
+    user_rights_open::Open(
+        main_window::kWebSite,
+        {&OpenThroughDesktopShell,
+         [](const std::wstring& address) { return shell::Open(L"open", address.c_str(), nullptr, SW_SHOWNORMAL); },
+         [this](const std::wstring& line) { Trace(line); }});
 }
 
 void IndexDlg::WakeForReports() {
@@ -363,7 +370,11 @@ void IndexDlg::AddTrayIcon() {
     if (HMENU menu = LoadMenuW(services_.instance, MAKEINTRESOURCEW(IDM_TRAY_MENU))) {
         trayMenu_ = menu;
         ModifyMenuW(GetSubMenu(menu, 0), 0, MF_BYPOSITION | MF_STRING, IDM_EXIT, L"Exit");
+        // "Start with Windows" above a separator and "Exit"; its caption and mark come as the menu opens.
+        InsertMenuW(GetSubMenu(menu, 0), 0, MF_BYPOSITION | MF_SEPARATOR, 0, nullptr);
+        InsertMenuW(GetSubMenu(menu, 0), 0, MF_BYPOSITION | MF_STRING, IDM_START_WITH_WINDOWS, L"Start with Windows");
     }
+    trayWanted_ = true;
     tray_.cbSize = sizeof(NOTIFYICONDATAW);
     tray_.hWnd = dialog_;
     tray_.uID = kTrayIconId;
@@ -376,8 +387,9 @@ void IndexDlg::AddTrayIcon() {
 }
 
 void IndexDlg::SetTrayTip(const std::wstring& text) {
+    // Kept even while the shell has no icon of ours: an icon added when the shell starts carries it.
+    CopyToField(tray_.szTip, text);
     if (!trayAdded_) return;
-    CopyToField(tray_.szTip, text);  // kept: a re-added icon carries it
     NOTIFYICONDATAW tip = tray_;
     tip.uFlags = NIF_TIP;
     const bool shown = shell::NotifyIcon(NIM_MODIFY, &tip) != FALSE;
@@ -397,7 +409,27 @@ void IndexDlg::ShowBatteryNotice(const std::wstring& title, const std::wstring& 
           notice.szInfo);
 }
 
+void IndexDlg::SetStartWithWindowsItem(const std::wstring& caption, bool checked) {
+    if (!trayMenu_) return;
+    ModifyMenuW(GetSubMenu(trayMenu_, 0), IDM_START_WITH_WINDOWS,
+                MF_BYCOMMAND | MF_STRING | (checked ? MF_CHECKED : MF_UNCHECKED), IDM_START_WITH_WINDOWS,
+                caption.c_str());
+    Trace(std::wstring(L"tray start with Windows ") + (checked ? L"checked" : L"unchecked"));
+}
+
+void IndexDlg::OnTaskbarCreated() {
+    if (!trayWanted_) return;
+    // The record still holds the icon and the last tip. A shell that did not really restart
+    // still has the icon and refuses a second add: the icon is there either way.
+    NOTIFYICONDATAW icon = tray_;
+    icon.uFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP;
+    const bool added = shell::NotifyIcon(NIM_ADD, &icon) != FALSE;
+    if (added) trayAdded_ = true;
+    Trace(added ? L"tray icon added again" : L"tray icon still there");
+}
+
 void IndexDlg::RemoveTrayIcon() {
+    trayWanted_ = false;
     if (!trayAdded_) return;
     trayAdded_ = false;
     // The notification area takes the request at once but answers in its own time (under Wine it
@@ -417,6 +449,7 @@ void IndexDlg::RemoveTrayIcon() {
 INT_PTR IndexDlg::OnTrayCallback(WPARAM wParam, LPARAM lParam) {
     if (wParam != kTrayIconId) return FALSE;
     if (lParam == WM_RBUTTONUP && trayMenu_) {
+        controller_->OnTrayMenuOpening();
         POINT at;
         GetCursorPos(&at);
         SetForegroundWindow(dialog_);
@@ -456,6 +489,9 @@ INT_PTR IndexDlg::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
             LoadStringW(services_.instance, IDS_APP_TITLE, title, kTitleChars);
             title_ = title;
             SetWindowTextW(dialog_, title);
+            // The program runs elevated; the shell, which is not, may still tell it that it started.
+            taskbarCreated_ = RegisterWindowMessageW(L"TaskbarCreated");
+            if (taskbarCreated_) ChangeWindowMessageFilterEx(dialog_, taskbarCreated_, MSGFLT_ALLOW, nullptr);
             if (services_.onCreated) services_.onCreated(dialog_);
             controller_->Start();
             // The first paint starts the rest of start-up; this is for a window never painted.
@@ -509,6 +545,10 @@ INT_PTR IndexDlg::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_LBUTTONUP:
             return TRUE;
         default:
+            if (message == taskbarCreated_ && taskbarCreated_ != 0) {
+                OnTaskbarCreated();
+                return TRUE;
+            }
             return FALSE;
     }
 }

@@ -71,6 +71,7 @@ public:
     std::wstring ProgramTitle() const override { return title_; }
     void SetTrayTip(const std::wstring& text) override;
     void ShowBatteryNotice(const std::wstring& title, const std::wstring& text) override;
+    void SetStartWithWindowsItem(const std::wstring& caption, bool checked) override;
     void Trace(const std::wstring& what) override;
     void WakeForReports() override;
     void StartReportTurns(int ms) override;
@@ -92,6 +93,9 @@ private:
     CHTButton* AttachButton(int id);
     void SetCaption(int id, const std::wstring& text, int style, HFONT font);
     void RemoveTrayIcon();
+    // The shell started again (Explorer after a crash or an update) and knows no icons: ours is
+    // added again, or the program, perhaps started hidden, would be out of reach.
+    void OnTaskbarCreated();
 
     Services services_;
     MainWindow* controller_ = nullptr;
@@ -109,6 +113,8 @@ private:
     NOTIFYICONDATAW tray_{};
     HMENU trayMenu_ = nullptr;
     bool trayAdded_ = false;
+    bool trayWanted_ = false;  // AddTrayIcon ran; a shell that starts later gets the icon
+    UINT taskbarCreated_ = 0;  // the shell's broadcast when it starts
     std::optional<main_window::Background> lastBackground_;  // for the diagnostic line only
     bool painted_ = false;  // the first paint starts the rest of start-up
 };

@@ -88,7 +88,13 @@ void MainWindow::EnsureMonitorRunning() {
 // ---- The device
 
 void MainWindow::OnDeviceChange() {
-    if (!model_.link.OpenDeviceLink()) {
+    const bool found = model_.link.OpenDeviceLink();
+    if (found && model_.link.ChannelKept()) {
+        // Another device came or went: the mouse's channel, its state and the open page stay.
+        view_.Trace(L"device change: channel kept");
+        return;
+    }
+    if (!found) {
         ShowDeviceOffline();
         model_.link.SetState(LinkState::None);
         RefreshTray();
@@ -331,6 +337,9 @@ bool MainWindow::OnCommand(int id) {
         case IDM_EXIT:
             view_.Quit(id);
             return true;
+        case IDM_START_WITH_WINDOWS:
+            ToggleStartWithWindows();
+            return true;
         case IDC_INDEX_RESTORE:
             if (reachable && openRestoreDefaults_) openRestoreDefaults_();
             return true;
@@ -345,6 +354,22 @@ bool MainWindow::OnCommand(int id) {
         default:
             return false;
     }
+}
+
+// ---- "Start with Windows"
+
+void MainWindow::OnTrayMenuOpening() {
+    const bool on = startupTask_ && startupTask_->Registered();
+    view_.SetStartWithWindowsItem(tray_status::StartWithWindowsCaption(model_.words), on);
+}
+
+void MainWindow::ToggleStartWithWindows() {
+    if (!startupTask_) return;
+    const bool wasOn = startupTask_->Registered();
+    const bool done = wasOn ? startupTask_->Remove() : startupTask_->Register();
+    view_.Trace(std::wstring(L"start with Windows ") + (wasOn ? L"off" : L"on") + (done ? L"" : L" failed"));
+    // The check mark tells what the scheduler now holds, not what was asked for.
+    OnTrayMenuOpening();
 }
 
 void MainWindow::OnPressed(int x, int y, int cursorX, int cursorY) {

@@ -15,6 +15,7 @@
 #include "app/main_window_view.h"
 #include "app/program_model.h"
 #include "app/status_display.h"
+#include "app/startup_task.h"
 #include "app/status_report_queue.h"
 #include "app/tray_status.h"
 #include "device/status_monitor.h"
@@ -33,6 +34,9 @@ public:
     void RegisterPage(PageId id, MainWindowPage& page);
     // What the restore-defaults button opens (a modal dialog), while the mouse is reachable.
     void SetRestoreDefaults(std::function<void()> open) { openRestoreDefaults_ = std::move(open); }
+    // The start-up task the tray menu's "Start with Windows" turns on and off; without one the
+    // item shows unchecked and does nothing.
+    void SetStartupTask(StartupTask& task) { startupTask_ = &task; }
 
     // The dialog's initialisation: settings, images, controls, discovery; what the first paint
     // shows is then settled.
@@ -45,10 +49,15 @@ public:
     // A command of the main window (minimise, close, navigation, profile, language, restore,
     // the tray's Exit). False for an id it does not handle.
     bool OnCommand(int id);
+    // The tray menu is about to open: its "Start with Windows" item shows whether the task is there
+    // now (the installer or another copy may have changed it).
+    void OnTrayMenuOpening();
     // A press on the window's own surface at (x, y); `cursor` is where the cursor is now, read
     // again as the window reads it.
     void OnPressed(int x, int y, int cursorX, int cursorY);
-    // Any device-change notification: discovery again.
+    // Any device-change notification: discovery again. A change that leaves the open channel
+    // where it was (another device) changes nothing; one that removes it or brings a better one
+    // (the cable beside the receiver) follows what is found.
     void OnDeviceChange();
     // Monitor thread: one report read from the channel of `channelGeneration` is queued; the view
     // is woken when the queue was empty (a later turn takes what follows).
@@ -90,6 +99,7 @@ private:
     void RunDiscovery();
     void EnsureMonitorRunning();
     void Navigate(int command);
+    void ToggleStartWithWindows();
     // The key page's panels and the profile picker (HideKeyPanels).
     void HideKeyPanels();
     void HideFloatingOf(PageId id);
@@ -112,6 +122,7 @@ private:
     std::array<MainWindowPage*, kPageCount> pages_{};
     std::function<void()> openRestoreDefaults_;
     StatusDisplay display_;
+    StartupTask* startupTask_ = nullptr;
     StatusReportQueue reports_;
     std::function<int64_t()> nowMs_;
     std::optional<int64_t> lastReportTurnMs_;

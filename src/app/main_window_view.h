@@ -43,6 +43,8 @@ public:
     virtual void SetTrayTip(const std::wstring& text) = 0;
     // A balloon notice from the tray icon.
     virtual void ShowBatteryNotice(const std::wstring& title, const std::wstring& text) = 0;
+    // The tray menu's "Start with Windows" item: its caption and check mark.
+    virtual void SetStartWithWindowsItem(const std::wstring& caption, bool checked) = 0;
 
     // ---- The main window's own floating windows and actions.
     virtual void ShowProfilePicker() = 0;

@@ -17,6 +17,7 @@ constexpr int kChargingWord = 4;
 constexpr int kChargedWord = 5;
 constexpr int kNoticeTitleWord = 6;
 constexpr int kNoticeTextWord = 7;
+constexpr int kStartWithWindowsWord = 8;
 
 constexpr int kChargingCode = 1;
 constexpr int kChargedCode = 2;
@@ -89,5 +90,7 @@ bool LowBatteryWatch::OnReading(LinkState link, std::optional<int> receiverPerce
     armed_ = false;
     return true;
 }
+
+std::wstring StartWithWindowsCaption(const LanguageTables& words) { return Word(words, kStartWithWindowsWord); }
 
 }  // namespace tray_status

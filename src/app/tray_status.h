@@ -43,6 +43,9 @@ struct Notice {
 // (placed after the word when a translation lacks the mark).
 Notice LowBatteryNotice(int percent, const LanguageTables& words);
 
+// The tray menu's caption of the "Start with Windows" item.
+std::wstring StartWithWindowsCaption(const LanguageTables& words);
+
 // The notice's hysteresis over the readings as they come. Never while on the cable (charging or
 // charged); a percentage outside 0..100 is no reading.
 class LowBatteryWatch {

@@ -2,13 +2,18 @@
 
 #include <dbt.h>
 
+#include <string>
+#include <vector>
+
 #include "app/crash_dump_win32.h"
 #include "app/frame_window_win32.h"
 #include "app/index_dlg_win32.h"
+#include "app/launch_options.h"
 #include "app/main_window.h"
 #include "app/program_folder_win32.h"
 #include "app/program_model.h"
 #include "app/safe_dll_loading_win32.h"
+#include "app/startup_task_win32.h"
 #include "model/text_codec.h"
 #include "pages/keys/key_dlg_win32.h"
 #include "pages/light/color_dlg_win32.h"
@@ -19,10 +24,19 @@
 #include "pages/system/factory_reset_dlg_win32.h"
 #include "pages/system/system_settings_dlg_win32.h"
 #include "pages/system/windows_mouse_settings_win32.h"
+#include "ui/skin_image_win32.h"
 #include "ui/ui_fonts_win32.h"
 
 namespace {
 const wchar_t kMutexName[] = L"Corvane_driver#";
+
+// The arguments after the program's name, as the C runtime split them (-municode).
+std::vector<std::wstring> CommandLineArguments() {
+    std::vector<std::wstring> arguments;
+    for (int i = 1; i < __argc; ++i)
+        if (__wargv && __wargv[i]) arguments.emplace_back(__wargv[i]);
+    return arguments;
+}
 }  // namespace
 
 VelmoraProgram::VelmoraProgram(HINSTANCE instance, TransportFactory makeTransport)
@@ -35,13 +49,22 @@ VelmoraProgram::~VelmoraProgram() {
 
 int VelmoraProgram::Run() {
     RestrictDllSearchToSystem();
+    const LaunchOptions options = ParseLaunchOptions(CommandLineArguments());
+    if (options.startWithWindows) {
+        StartupTaskWin32 task;
+        return (*options.startWithWindows ? task.Register() : task.Remove()) ? 0 : 1;
+    }
+    startInTray_ = options.tray;
 
     // One copy at a time. A mutex that cannot be made at all does not stop the program.
     mutex_ = CreateMutexW(nullptr, TRUE, kMutexName);
     if (mutex_ && GetLastError() == ERROR_ALREADY_EXISTS) return 0;
 
+    // Everything the program keeps beside itself is found through its own folder, never the
+    // working folder (a shortcut's "Start in" may name any folder).
     folder_ = ProgramFolder();
-    transport_ = makeTransport_([this] {
+    SetSkinFolder(folder_);
+    transport_ = makeTransport_(folder_, [this] {
         // What Windows does when a device comes or goes: the main dialog hears of a change.
         if (HWND dialog = mainDialog_.load()) PostMessageW(dialog, WM_DEVICECHANGE, DBT_DEVNODES_CHANGED, 0);
     });
@@ -62,13 +85,18 @@ void VelmoraProgram::OnFrameCreated(HWND) {
     model_ = std::make_unique<ProgramModel>(*transport_, folder_);
     model_->store.ReadConfig();
     model_->store.LoadLanguage();
-    InstallCrashFilter();
+    InstallCrashFilter(folder_);
 
     const SIZE screen{GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
     indexDlg_ = std::make_unique<IndexDlg>(IndexDlg::Services{
         instance_, *fonts_, screen, [this](HWND dialog) { OnMainDialogCreated(dialog); }});
     mainWindow_ = std::make_unique<MainWindow>(*model_, *indexDlg_);
-    if (HWND dialog = indexDlg_->Create(*mainWindow_)) ShowWindow(dialog, SW_SHOWNORMAL);
+    startupTask_ = std::make_unique<StartupTaskWin32>();
+    mainWindow_->SetStartupTask(*startupTask_);
+    // Started in the tray, the window is never painted until shown: start-up finishes on its
+    // fallback timer, and the tray icon follows a second later.
+    HWND dialog = indexDlg_->Create(*mainWindow_);
+    if (dialog && !startInTray_) ShowWindow(dialog, SW_SHOWNORMAL);
 }
 
 void VelmoraProgram::OnMainDialogCreated(HWND dialog) {
@@ -76,23 +104,22 @@ void VelmoraProgram::OnMainDialogCreated(HWND dialog) {
     ProgramModel& model = *model_;
     keyHook_ = std::make_unique<KeyCaptureHook>();
     keyPage_ = std::make_unique<KeyDlg>(KeyDlg::Services{dialog, *fonts_, model.profile, model.config, model.words,
-                                                         model.macros, model.link, model.store, *keyHook_});
+                                                         model.macros, model.link, model.store, *keyHook_,
+                                                         [this] { indexDlg_->HideProfilePicker(); }});
     mainWindow_->RegisterPage(PageId::Key, *keyPage_);
     pointPage_ = std::make_unique<PointDlg>(PointDlg::Services{
         dialog, *fonts_, model.profile, model.link, [&model] { model.store.SaveProfile(); },
-        [&model] { return model.config.language; }});
+        [&model] { return model.config.language; }, &MonotonicMilliseconds});
     mainWindow_->RegisterPage(PageId::Pointer, *pointPage_);
     pointPage_->Logic()->SetMouseDpiListener([this](int level) { mainWindow_->OnMouseDpiLevel(level); });
     macroPage_ = std::make_unique<MacroDlg>(MacroDlg::Services{
         dialog, *fonts_, model.config, model.words, model.macros,
-        [&model] {
-            model.store.SaveMacroLibrary();
-            model.store.SaveMacroNames();
-        },
+        [&model] { model.store.SaveMacroFiles(); },
         *keyHook_, &MonotonicMilliseconds});
     mainWindow_->RegisterPage(PageId::Macro, *macroPage_);
     lightPage_ = std::make_unique<ColorDlg>(ColorDlg::Services{
-        dialog, *fonts_, model.profile, model.words, model.link, [&model] { model.store.SaveProfile(); }});
+        dialog, *fonts_, model.profile, model.words, model.link, [&model] { model.store.SaveProfile(); },
+        &MonotonicMilliseconds});
     mainWindow_->RegisterPage(PageId::Light, *lightPage_);
 
     windowsSettings_ = std::make_unique<WindowsMouseSettingsWin32>();
@@ -125,6 +152,7 @@ void VelmoraProgram::ShutDown() {
     keyHook_.reset();
     indexDlg_.reset();
     mainWindow_.reset();
+    startupTask_.reset();
     model_.reset();
     fonts_.reset();
     transport_.reset();

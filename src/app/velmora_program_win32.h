@@ -19,6 +19,7 @@ class KeyDlg;
 class MacroDlg;
 class MainWindow;
 class PointDlg;
+class StartupTaskWin32;
 class SystemSettingsDlg;
 class UiFontSet;
 class WindowsMouseSettings;
@@ -28,7 +29,8 @@ class VelmoraProgram {
 public:
     // Makes the program's transport; `devicesChanged` tells the main window that devices came or
     // went (it may be called on any thread).
-    using TransportFactory = std::function<std::unique_ptr<HidTransport>(std::function<void()> devicesChanged)>;
+    using TransportFactory = std::function<std::unique_ptr<HidTransport>(const std::wstring& programFolder,
+                                                                         std::function<void()> devicesChanged)>;
 
     VelmoraProgram(HINSTANCE instance, TransportFactory makeTransport);
     ~VelmoraProgram();
@@ -36,7 +38,8 @@ public:
     VelmoraProgram& operator=(const VelmoraProgram&) = delete;
 
     // The whole run. 0 when another copy runs or the frame window cannot be made, otherwise the
-    // exit code of the quit message.
+    // exit code of the quit message. Asked only to change the start-up task (the installer does),
+    // it does that and ends: 0 when done, 1 when the scheduler refused.
     int Run();
 
 private:
@@ -51,12 +54,14 @@ private:
     HANDLE mutex_ = nullptr;
     std::atomic<HWND> mainDialog_{nullptr};
     std::function<void(HWND)> onFrameCreated_;
+    bool startInTray_ = false;  // --tray: the window waits until the tray icon is used
 
     std::unique_ptr<HidTransport> transport_;
     std::unique_ptr<UiFontSet> fonts_;
     std::unique_ptr<ProgramModel> model_;
     std::unique_ptr<IndexDlg> indexDlg_;
     std::unique_ptr<MainWindow> mainWindow_;
+    std::unique_ptr<StartupTaskWin32> startupTask_;  // the tray menu's "Start with Windows"
     std::unique_ptr<KeyCaptureHook> keyHook_;  // the keyboard hook the key and macro pages share
     std::unique_ptr<KeyDlg> keyPage_;
     std::unique_ptr<PointDlg> pointPage_;

@@ -44,11 +44,20 @@ bool Meets(const HidInterfaceInfo& i, const Expectation& e) {
 }  // namespace
 
 bool DeviceLink::OpenDeviceLink() {
-    bool opened = false;
     bool directSeen = false;
     bool familySeen = false;
     LinkState classified = state_;
-    LinkState openedState = LinkState::None;
+    LinkState chosenState = LinkState::None;
+    std::wstring chosenPath;
+    std::shared_ptr<HidChannel> chosen;
+
+    // The open channel may be chosen again; then it is reused, never opened a second time.
+    const auto [current, generation] = CurrentChannelAndGeneration();
+    bool currentHealthy = false;
+    {
+        std::lock_guard<std::mutex> lock(channelMutex_);
+        currentHealthy = current && failedGeneration_ != generation;
+    }
 
     for (const HidInterfaceInfo& info : transport_.Enumerate()) {
         if (IsFamily(info)) {
@@ -75,21 +84,34 @@ bool DeviceLink::OpenDeviceLink() {
         }
 
         if (!Meets(info, expect)) continue;
-        std::unique_ptr<HidChannel> channel = transport_.Open(info.path);
-        if (!channel) continue;
-        ReplaceChannel(std::move(channel), info.path);
-        opened = true;
-        openedState = classified;
+        // The last interface that qualifies and opens is the channel.
+        if (currentHealthy && info.path == channelPath_) {
+            chosen = current;
+        } else {
+            std::shared_ptr<HidChannel> channel = transport_.Open(info.path);
+            if (!channel) continue;
+            chosen = std::move(channel);
+        }
+        chosenPath = info.path;
+        chosenState = classified;
     }
 
+    kept_ = chosen && chosen == current;
+    if (kept_) return true;  // same channel, same state: the link report it gave still holds
+    if (!chosen) {
+        ReplaceChannel(nullptr, L"");
+        return false;
+    }
     // The state follows the channel actually opened: a mouse interface whose path fails the test
     // must not leave a receiver channel labelled as the cable (report bytes would move).
-    if (opened) {
-        state_ = openedState;
-    } else {
-        ReplaceChannel(nullptr, L"");
-    }
-    return opened;
+    state_ = chosenState;
+    ReplaceChannel(std::move(chosen), chosenPath);
+    return true;
+}
+
+void DeviceLink::NoteChannelFailed(uint64_t generation) {
+    std::lock_guard<std::mutex> lock(channelMutex_);
+    if (generation == generation_) failedGeneration_ = generation;
 }
 
 void DeviceLink::ReplaceChannel(std::shared_ptr<HidChannel> channel, const std::wstring& path) {
@@ -103,13 +125,19 @@ void DeviceLink::ReplaceChannel(std::shared_ptr<HidChannel> channel, const std::
 }
 
 bool DeviceLink::SendFeature(const uint8_t* report, size_t length) {
-    std::shared_ptr<HidChannel> channel = CurrentChannel();
-    return channel && channel->SetFeature(report, length);
+    const auto [channel, generation] = CurrentChannelAndGeneration();
+    if (!channel) return false;
+    if (channel->SetFeature(report, length)) return true;
+    NoteChannelFailed(generation);
+    return false;
 }
 
 bool DeviceLink::GetFeature(uint8_t* report, size_t length) {
-    std::shared_ptr<HidChannel> channel = CurrentChannel();
-    return channel && channel->GetFeature(report, length);
+    const auto [channel, generation] = CurrentChannelAndGeneration();
+    if (!channel) return false;
+    if (channel->GetFeature(report, length)) return true;
+    NoteChannelFailed(generation);
+    return false;
 }
 
 std::shared_ptr<HidChannel> DeviceLink::CurrentChannel() const {

@@ -33,10 +33,18 @@ class DeviceLink {
 public:
     explicit DeviceLink(HidTransport& transport) : transport_(transport) {}
 
-    // Enumerates and opens the configuration channel. True when a channel was opened in this run;
-    // then State() is Direct or ReceiverOffline. When nothing was found the previous channel is
-    // closed (its device is gone) and the caller sets the state to None.
+    // Enumerates and opens the configuration channel. True when a channel is open after this run.
+    // When the channel chosen is the one already open (same path, and no transfer on it has failed
+    // since) it is kept as it is, with its state: ChannelKept() then says so. Otherwise the new
+    // channel replaces the old and State() is Direct or ReceiverOffline. When nothing was found the
+    // previous channel is closed (its device is gone) and the caller sets the state to None.
     bool OpenDeviceLink();
+    // The last OpenDeviceLink found the open channel again and kept it (a change elsewhere on
+    // the system, a USB stick): nothing about the mouse changed.
+    bool ChannelKept() const { return kept_; }
+    // A transfer or read on the channel of `generation` failed: the device may have gone and come
+    // back under the same path, so the next discovery opens it afresh instead of keeping it.
+    void NoteChannelFailed(uint64_t generation);
 
     LinkState State() const { return state_; }
     void SetState(LinkState state) { state_ = state; }
@@ -75,4 +83,6 @@ private:
     std::shared_ptr<HidChannel> channel_;
     mutable unsigned wakeups_ = 0;
     uint64_t generation_ = 0;
+    uint64_t failedGeneration_ = 0;  // the generation whose channel last failed (0: none)
+    bool kept_ = false;              // written by the UI thread only
 };

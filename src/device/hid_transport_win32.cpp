@@ -2,14 +2,11 @@
 
 #include <windows.h>
 #include <setupapi.h>
-extern "C" {
-#include <hidsdi.h>
-#include <hidpi.h>
-}
 
 #include <algorithm>
 #include <cstdio>
 
+#include "device/hid_library_win32.h"
 #include "device/overlapped_reader_win32.h"
 
 namespace {
@@ -55,7 +52,7 @@ private:
 class PreparsedData {
 public:
     ~PreparsedData() {
-        if (data_) HidD_FreePreparsedData(data_);
+        if (data_) Hid().freePreparsedData(data_);
     }
     PHIDP_PREPARSED_DATA* Out() { return &data_; }
     PHIDP_PREPARSED_DATA Get() const { return data_; }
@@ -83,7 +80,7 @@ public:
     bool SetFeature(const uint8_t* report, size_t length) override {
         // HidD_SetFeature takes a non-const buffer; give it a copy.
         std::vector<uint8_t> copy(report, report + length);
-        bool ok = HidD_SetFeature(handle_.Get(), copy.data(), static_cast<ULONG>(copy.size()));
+        bool ok = Hid().setFeature(handle_.Get(), copy.data(), static_cast<ULONG>(copy.size()));
         if (!ok) Trace(L"HidD_SetFeature");
         return ok;
     }
@@ -91,7 +88,7 @@ public:
     bool GetFeature(uint8_t* report, size_t length) override {
         // Work on a copy so that a failed transfer leaves the caller's request untouched.
         std::vector<uint8_t> reply(report, report + length);
-        if (!HidD_GetFeature(handle_.Get(), reply.data(), static_cast<ULONG>(reply.size()))) {
+        if (!Hid().getFeature(handle_.Get(), reply.data(), static_cast<ULONG>(reply.size()))) {
             Trace(L"HidD_GetFeature");
             return false;
         }
@@ -115,8 +112,10 @@ private:
 
 std::vector<HidInterfaceInfo> Win32HidTransport::Enumerate() {
     std::vector<HidInterfaceInfo> found;
+    const HidLibrary& hid = Hid();
+    if (!hid.Complete()) return found;  // no HID library: no device to find (a channel needs one)
     GUID hidGuid;
-    HidD_GetHidGuid(&hidGuid);
+    hid.getHidGuid(&hidGuid);
     DeviceInfoSet set(SetupDiGetClassDevsW(&hidGuid, nullptr, nullptr, DIGCF_PRESENT | DIGCF_DEVICEINTERFACE));
     if (set.Get() == INVALID_HANDLE_VALUE) {
         Trace(L"SetupDiGetClassDevsW");
@@ -138,14 +137,14 @@ std::vector<HidInterfaceInfo> Win32HidTransport::Enumerate() {
 
         HIDD_ATTRIBUTES attributes{};
         attributes.Size = sizeof(attributes);
-        if (!HidD_GetAttributes(probe.Get(), &attributes)) continue;
+        if (!hid.getAttributes(probe.Get(), &attributes)) continue;
         info.vendorId = attributes.VendorID;
         info.productId = attributes.ProductID;
 
         PreparsedData preparsed;
-        if (!HidD_GetPreparsedData(probe.Get(), preparsed.Out())) continue;
+        if (!hid.getPreparsedData(probe.Get(), preparsed.Out())) continue;
         HIDP_CAPS caps{};
-        if (HidP_GetCaps(preparsed.Get(), &caps) != HIDP_STATUS_SUCCESS) continue;
+        if (hid.getCaps(preparsed.Get(), &caps) != HIDP_STATUS_SUCCESS) continue;
         info.usagePage = caps.UsagePage;
         info.usage = caps.Usage;
         found.push_back(std::move(info));
@@ -154,6 +153,7 @@ std::vector<HidInterfaceInfo> Win32HidTransport::Enumerate() {
 }
 
 std::unique_ptr<HidChannel> Win32HidTransport::Open(const std::wstring& path) {
+    if (!Hid().Complete()) return nullptr;  // a channel could send nothing
     HANDLE h = CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                            OPEN_EXISTING, FILE_FLAG_OVERLAPPED | FILE_ATTRIBUTE_NORMAL, nullptr);
     if (h == INVALID_HANDLE_VALUE) {

@@ -102,11 +102,16 @@ std::vector<WireEvent> EncodeMacroEvents(const MacroEntry& macro) {
     return out;
 }
 
+bool FitsOneUpload(const MacroEntry& macro) {
+    return EncodeMacroEvents(macro).size() <= static_cast<size_t>(macro_upload::kMostEvents);
+}
+
 std::vector<report::LongReport> EncodeMacroChunks(const MacroEntry& macro, int key) {
     std::vector<report::LongReport> chunks;
     const int button = ButtonCode(key);
     const std::vector<WireEvent> events = EncodeMacroEvents(macro);
-    if (button < 0 || events.empty()) return chunks;
+    // A count byte that wrapped would make the mouse play a different macro.
+    if (button < 0 || events.empty() || events.size() > static_cast<size_t>(macro_upload::kMostEvents)) return chunks;
 
     const size_t per = macro_upload::kEventsPerChunk;
     const size_t total = events.size();
@@ -127,7 +132,7 @@ std::vector<report::LongReport> EncodeMacroChunks(const MacroEntry& macro, int k
             const int mode = macro.cyclemode;
             const unsigned repeat = mode == 0 || mode == 1 ? kRepeatModeValues[mode] : static_cast<unsigned>(macro.cyclenum);
             report::PutLe16(r, kRepeatAt, repeat);
-            r[kEventCountAt] = static_cast<uint8_t>(total & 0xFF);
+            r[kEventCountAt] = static_cast<uint8_t>(total);
             at = kHeaderAt + kHeaderLength;
         } else {
             report::PutLe16(r, kOffsetAt, static_cast<unsigned>(kHeaderLength + kFullChunkData * c));

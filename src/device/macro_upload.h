@@ -20,6 +20,8 @@ constexpr int kEventsPerChunk = 13;
 constexpr long kLongestDelayEvent = 65535;
 // Nothing records a longer delay than a day; a larger value can only come from a damaged file.
 constexpr long kLongestDelay = 24L * 60 * 60 * 1000;
+// The first chunk tells the mouse the number of events in one byte: one upload carries at most 255.
+constexpr int kMostEvents = 255;
 }  // namespace macro_upload
 
 using WireEvent = std::array<uint8_t, 4>;
@@ -27,13 +29,15 @@ using WireEvent = std::array<uint8_t, 4>;
 // The events as the mouse plays them. A delay longer than one delay event can carry becomes
 // several delay events (65535 ms each, then the rest), so a long wait keeps its length.
 std::vector<WireEvent> EncodeMacroEvents(const MacroEntry& macro);
+// Whether the events of `macro`, long waits split as the upload splits them, fit in one upload.
+bool FitsOneUpload(const MacroEntry& macro);
 // Every chunk of the upload of `macro` to button `key` (0..6), in sending order; none when the
-// macro has no events or the key is not a button.
+// macro has no events, more than one upload carries, or the key is not a button.
 std::vector<report::LongReport> EncodeMacroChunks(const MacroEntry& macro, int key);
 
 // The last library entry whose strno is `macroNo` (exact), or null.
 const MacroEntry* FindMacro(const MacroLibrary& macros, const std::wstring& macroNo);
 
-// Uploads the macro `macroNo` to button `key`. Nothing is sent when no macro has that identity or
-// it has no events.
+// Uploads the macro `macroNo` to button `key`. Nothing is sent when no macro has that identity, it
+// has no events or it has more than one upload carries.
 void WriteMacro(DeviceLink& link, const MacroLibrary& macros, const std::wstring& macroNo, int key);

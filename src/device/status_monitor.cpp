@@ -49,6 +49,7 @@ void StatusMonitor::Run() {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
         const InputRead read = channel->ReadInput(buffer.data(), buffer.size(), kReadWaitMs);
         if (read == InputRead::Failed) {
+            link_.NoteChannelFailed(generation);
             backOffMs = backOffMs == 0 ? kFirstBackOffMs : std::min(backOffMs * 2, kLongestBackOffMs);
             continue;
         }

@@ -19,6 +19,7 @@
 #define IDA_FRAME_ACCELERATORS 109
 #define IDM_ABOUT 104
 #define IDM_EXIT 105
+#define IDM_START_WITH_WINDOWS 32800  // tray menu: the start-up task, on or off
 
 // ---- Dialog templates
 #define IDD_INDEX 103              // main dialog, also the About box

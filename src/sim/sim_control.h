@@ -1,6 +1,6 @@
 #pragma once
 // How the outside world steers the simulated mouse of the demo program, through three files in
-// the working folder:
+// the folder it is given (the program's own):
 //   sim-mouse.ini   [Sim] devices = none|cable|receiver|both, linked, firmware, charge, battery,
 //                   stage (hex); read at start and watched. A change of `linked` makes the receiver
 //                   announce it; a change of `battery` or `charge` makes the mouse send its status

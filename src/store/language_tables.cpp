@@ -13,12 +13,12 @@ const LanguageSectionInfo kLanguageSections[kLanguageSectionCount] = {
     {LanguageSection::SensitivityDlg, L"SensitivityDlg", L"IDS_Sensiti_word", 3},
     {LanguageSection::ColorDlg, L"ColorDlg", L"IDS_Color_word", 7},
     {LanguageSection::ComboDlg, L"ComboDlg", L"IDS_Combo_word", 5},
-    {LanguageSection::MacroDlg, L"MacroDlg", L"IDS_Macro_word", 7},
+    {LanguageSection::MacroDlg, L"MacroDlg", L"IDS_Macro_word", 9},
     {LanguageSection::InsertypeDlg, L"InsertypeDlg", L"IDS_Insertype_word", 10},
     {LanguageSection::FireKeyDlg, L"FireKeyDlg", L"IDS_Firekey_word", 6},
     {LanguageSection::MouseDefault, L"MouseDefault", L"IDS_MD_word", 7},
     {LanguageSection::WarnDlg, L"WarnDlg", L"IDS_Warn_word", 1},
-    {LanguageSection::TrayIcon, L"TrayIcon", L"IDS_Tray_word", 7},
+    {LanguageSection::TrayIcon, L"TrayIcon", L"IDS_Tray_word", 8},
 };
 
 const LanguageSectionInfo& SectionInfo(LanguageSection section) {

@@ -6,6 +6,7 @@
 #include <vector>
 #include <nlohmann/json.hpp>
 
+#include "store/file_pair.h"
 #include "store/ini_file.h"
 #include "store/store_file.h"
 #include "store/store_paths.h"
@@ -111,7 +112,46 @@ std::vector<const json*> NumberedObjects(const json& object, int count, MemberNa
     return ordered;
 }
 
+FilePair MacroFilePair(const std::wstring& programFolder, int language) {
+    FilePair pair{MacroFilePath(programFolder, language), MacroNamesPath(programFolder, language),
+                  MacroFilesRecordPath(programFolder, language)};
+    if (pair.first.empty() || pair.second.empty()) pair.record.clear();
+    return pair;
+}
+
+// A macro file a save may replace without keeping a copy: missing, empty, or UTF-8 that loads whole.
+// Anything else (a damaged file, one in the system code page) is kept aside once before the save.
+bool MacroFileReplaceable(const FileBytes& current) {
+    if (current.status == FileReadStatus::Missing) return true;
+    if (current.status != FileReadStatus::Read) return false;
+    if (current.bytes.empty()) return true;
+    bool utf8 = false;
+    const std::string text = MacroFileText(current.bytes, &utf8);
+    MacroLibrary ignored;
+    return utf8 && MacroLibraryFromJson(text, ignored) == MacroFileFit::Whole;
+}
+
+IniFile MacroNamesDocument(const std::wstring& path, const MacroLibrary& library) {
+    std::wstring names;
+    for (size_t i = 0; i < library.entries.size(); ++i) {
+        if (i) names += kNameSeparator;
+        names += library.entries[i].name;
+    }
+    IniFile ini = IniFile::Load(path);
+    ini.SetString(kNamesSection, L"macroname", names);
+    ini.SetInt(kNamesSection, L"macrosn", library.macrosn);
+    return ini;
+}
+
 }  // namespace
+
+std::string MacroFileText(const std::string& bytes, bool* utf8) {
+    const DecodedText decoded = DecodeTextFile(bytes);
+    const bool plain = decoded.readable && decoded.encoding == TextEncoding::Utf8;
+    if (utf8) *utf8 = decoded.readable && (plain || decoded.encoding == TextEncoding::Utf8Bom);
+    if (plain || !decoded.readable) return bytes;  // unreadable bytes fail the parser as they are
+    return WideToUtf8(decoded.text);
+}
 
 std::string MacroLibraryToJson(const MacroLibrary& library) {
     json info = json::object();
@@ -175,41 +215,44 @@ MacroFileFit MacroLibraryFromJson(const std::string& text, MacroLibrary& library
     return whole ? MacroFileFit::Whole : MacroFileFit::Partly;
 }
 
+void FinishMacroFiles(const std::wstring& programFolder, int language) {
+    const FilePair pair = MacroFilePair(programFolder, language);
+    if (!pair.record.empty()) FinishFilePair(pair);
+}
+
+bool SaveMacroFiles(const std::wstring& programFolder, int language, const MacroLibrary& library) {
+    const FilePair pair = MacroFilePair(programFolder, language);
+    if (pair.record.empty()) return false;
+    FinishFilePair(pair);  // the files as the last complete save left them
+    if (!MacroFileReplaceable(ReadWholeFile(pair.first)) && !KeepUnreadableCopy(pair.first)) return false;
+    const IniFile names = MacroNamesDocument(pair.second, library);
+    if (names.WasUnreadable() && !KeepUnreadableCopy(pair.second)) return false;
+    return WriteFilePair(pair, MacroLibraryToJson(library), names.Bytes());
+}
+
 bool SaveMacroLibrary(const std::wstring& programFolder, int language, const MacroLibrary& library) {
     const std::wstring path = MacroFilePath(programFolder, language);
     if (path.empty()) return false;
-    const FileBytes current = ReadWholeFile(path);
-    MacroLibrary ignored;
-    const bool replaceable =
-        current.status == FileReadStatus::Missing ||
-        (current.status == FileReadStatus::Read &&
-         (current.bytes.empty() || MacroLibraryFromJson(current.bytes, ignored) == MacroFileFit::Whole));
-    if (!replaceable && !KeepUnreadableCopy(path)) return false;
+    if (!MacroFileReplaceable(ReadWholeFile(path)) && !KeepUnreadableCopy(path)) return false;
     return WriteFileAtomically(path, MacroLibraryToJson(library));
 }
 
 void LoadMacroLibrary(const std::wstring& programFolder, int language, MacroLibrary& library) {
     const std::wstring path = MacroFilePath(programFolder, language);
     if (path.empty()) return;
+    FinishMacroFiles(programFolder, language);
     const FileBytes file = ReadWholeFile(path);
-    if (file.status == FileReadStatus::Read) MacroLibraryFromJson(file.bytes, library);
+    if (file.status == FileReadStatus::Read) MacroLibraryFromJson(MacroFileText(file.bytes), library);
 }
 
 bool SaveMacroNames(const std::wstring& programFolder, int language, const MacroLibrary& library) {
     const std::wstring path = MacroNamesPath(programFolder, language);
     if (path.empty()) return false;
-    std::wstring names;
-    for (size_t i = 0; i < library.entries.size(); ++i) {
-        if (i) names += kNameSeparator;
-        names += library.entries[i].name;
-    }
-    IniFile ini = IniFile::Load(path);
-    ini.SetString(kNamesSection, L"macroname", names);
-    ini.SetInt(kNamesSection, L"macrosn", library.macrosn);
-    return ini.Save();
+    return MacroNamesDocument(path, library).Save();
 }
 
 void LoadMacroNames(const std::wstring& programFolder, int language, MacroLibrary& library) {
+    FinishMacroFiles(programFolder, language);
     const std::wstring path = MacroNamesPath(programFolder, language);
     const IniFile ini = path.empty() ? IniFile() : IniFile::Load(path);
     // Read whole: a long library must not lose the names of its last macros to a buffer size.

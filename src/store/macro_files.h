@@ -26,12 +26,24 @@ enum class MacroFileFit {
 // the count to the number loaded. Counts in the file only bound what loads, never add to it.
 MacroFileFit MacroLibraryFromJson(const std::string& text, MacroLibrary& library);
 
-// Replaces the language's macro file. A file there that did not load whole is copied aside first.
+// The macro file's text as UTF-8, read the way the INI reader reads a file: UTF-8 (with or without
+// BOM) first, UTF-16 with BOM, otherwise the system code page (an older tool's file). `utf8` tells
+// whether the bytes already were UTF-8.
+std::string MacroFileText(const std::string& bytes, bool* utf8 = nullptr);
+
+// Replaces the language's macro file and macro name file as one (names match macros by position):
+// after a failure or a kill both files are old or both new. A macro file that did not load whole
+// or was not UTF-8 is copied aside first, as is a name file that could not be read.
+bool SaveMacroFiles(const std::wstring& programFolder, int language, const MacroLibrary& library);
+// Completes or undoes a save of the two files that an earlier run left unfinished.
+void FinishMacroFiles(const std::wstring& programFolder, int language);
+
+// Replaces the language's macro file alone. A file there that did not load whole is copied aside first.
 bool SaveMacroLibrary(const std::wstring& programFolder, int language, const MacroLibrary& library);
 // Appends the macros of the language's macro file; a missing or unreadable file appends nothing.
 void LoadMacroLibrary(const std::wstring& programFolder, int language, MacroLibrary& library);
 
-// Writes the names joined with "#" and the counter macrosn.
+// Writes the names joined with "#" and the counter macrosn, alone.
 bool SaveMacroNames(const std::wstring& programFolder, int language, const MacroLibrary& library);
 // Gives the names to the loaded macros in order (extra names are ignored, missing ones leave the
 // name empty) and reads macrosn (0 when missing).

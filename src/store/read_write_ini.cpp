@@ -32,3 +32,5 @@ void CReadWrite_ini::SaveMacroLibrary() { ::SaveMacroLibrary(folder_, config_.la
 void CReadWrite_ini::LoadMacroNames() { ::LoadMacroNames(folder_, config_.language, macros_); }
 
 void CReadWrite_ini::SaveMacroNames() { ::SaveMacroNames(folder_, config_.language, macros_); }
+
+void CReadWrite_ini::SaveMacroFiles() { ::SaveMacroFiles(folder_, config_.language, macros_); }

@@ -36,6 +36,8 @@ public:
     void SaveMacroLibrary();
     void LoadMacroNames();
     void SaveMacroNames();
+    // Both macro files as one: what the macro page's save, add and delete write.
+    void SaveMacroFiles();
 
     const std::wstring& ProgramFolder() const { return folder_; }
 

@@ -57,21 +57,50 @@ FileBytes ReadWholeFile(const std::wstring& path) {
     return result;
 }
 
-bool WriteFileAtomically(const std::wstring& path, const std::string& bytes) {
+bool WriteFileFlushed(const std::wstring& path, const std::string& bytes) {
     if (path.empty()) return false;
     const fs::path target = ToFsPath(path);
-    fs::path temporary = target;
-    temporary += ".saving";
-    FILE* file = OpenForWriting(temporary);
+    FILE* file = OpenForWriting(target);
     if (!file) return false;
     bool ok = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
     ok = std::fflush(file) == 0 && ok;
     ok = FlushToDisk(file) == 0 && ok;
     ok = std::fclose(file) == 0 && ok;
+    if (!ok) {
+        std::error_code error;
+        fs::remove(target, error);
+    }
+    return ok;
+}
+
+bool MoveFileOver(const std::wstring& from, const std::wstring& to) {
     std::error_code error;
-    if (ok) fs::rename(temporary, target, error);
-    if (!ok || error) {
-        fs::remove(temporary, error);
+    fs::rename(ToFsPath(from), ToFsPath(to), error);
+    return !error;
+}
+
+bool RemoveFile(const std::wstring& path) {
+    std::error_code error;
+    fs::remove(ToFsPath(path), error);
+    return !error;
+}
+
+bool KeepSecondName(const std::wstring& path, const std::wstring& copy) {
+    std::error_code error;
+    const fs::path from = ToFsPath(path), to = ToFsPath(copy);
+    fs::remove(to, error);
+    fs::create_hard_link(from, to, error);
+    if (!error) return true;
+    const FileBytes bytes = ReadWholeFile(path);
+    return bytes.status == FileReadStatus::Read && WriteFileFlushed(copy, bytes.bytes);
+}
+
+bool WriteFileAtomically(const std::wstring& path, const std::string& bytes) {
+    if (path.empty()) return false;
+    const std::wstring temporary = path + L".saving";
+    if (!WriteFileFlushed(temporary, bytes)) return false;
+    if (!MoveFileOver(temporary, path)) {
+        RemoveFile(temporary);
         return false;
     }
     ++g_filesWritten;

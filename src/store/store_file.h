@@ -19,6 +19,17 @@ FileBytes ReadWholeFile(const std::wstring& path);
 // `path`, so a reader sees either the old file or the whole new one. The folder is never created.
 bool WriteFileAtomically(const std::wstring& path, const std::string& bytes);
 
+// Writes the bytes to `path` itself (no temporary file) and flushes them to the disk: for files
+// that are moved into place later. False, with nothing left at `path`, when anything failed.
+bool WriteFileFlushed(const std::wstring& path, const std::string& bytes);
+// Moves a file over another in the same folder, replacing it. False when the system refused.
+bool MoveFileOver(const std::wstring& from, const std::wstring& to);
+// Removes a file; true when it is gone (also when it was never there).
+bool RemoveFile(const std::wstring& path);
+// Makes `copy` a second name of `path` (a hard link), or where links are not possible a flushed
+// copy. False when neither could be made.
+bool KeepSecondName(const std::wstring& path, const std::wstring& copy);
+
 // Copies a file the program could not understand to "<path>.unreadable-<date>-<time>" before a save
 // replaces it, so whatever the user had is not destroyed.
 bool KeepUnreadableCopy(const std::wstring& path);

@@ -42,3 +42,7 @@ std::wstring MacroFilePath(const std::wstring& programFolder, int language) {
 std::wstring MacroNamesPath(const std::wstring& programFolder, int language) {
     return InProfileFolder(programFolder, language, L"macroname.ini");
 }
+
+std::wstring MacroFilesRecordPath(const std::wstring& programFolder, int language) {
+    return InProfileFolder(programFolder, language, L"macrofiles.commit");
+}

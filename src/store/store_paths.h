@@ -9,3 +9,5 @@ std::wstring LanguageFilePath(const std::wstring& programFolder, int language);
 std::wstring ProfilePath(const std::wstring& programFolder, int language, int currprofile);
 std::wstring MacroFilePath(const std::wstring& programFolder, int language);
 std::wstring MacroNamesPath(const std::wstring& programFolder, int language);
+// The record that a save of the macro file and the macro name file as one is complete.
+std::wstring MacroFilesRecordPath(const std::wstring& programFolder, int language);

@@ -1,5 +1,7 @@
 #include "ui/shell_calls_win32.h"
 
+#include "model/system_library_win32.h"
+
 namespace shell {
 namespace {
 
@@ -13,12 +15,9 @@ struct Functions {
 const Functions& Bound() {
     static const Functions functions = [] {
         Functions f;
-        if (HMODULE library = LoadLibraryExW(L"shell32.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32)) {
-            f.notifyIcon = reinterpret_cast<decltype(f.notifyIcon)>(
-                reinterpret_cast<void*>(GetProcAddress(library, "Shell_NotifyIconW")));
-            f.execute = reinterpret_cast<decltype(f.execute)>(
-                reinterpret_cast<void*>(GetProcAddress(library, "ShellExecuteW")));
-        }
+        const HMODULE library = LoadSystemLibrary(L"shell32.dll");
+        f.notifyIcon = SystemFunction<decltype(f.notifyIcon)>(library, "Shell_NotifyIconW");
+        f.execute = SystemFunction<decltype(f.execute)>(library, "ShellExecuteW");
         return f;
     }();
     return functions;

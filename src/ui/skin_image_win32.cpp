@@ -8,6 +8,12 @@
 
 namespace {
 
+// Set once at start, on the UI thread, before the first image; only read afterwards.
+std::wstring& SkinFolder() {
+    static std::wstring folder;
+    return folder;
+}
+
 bool ReadWholeFile(const std::wstring& path, std::vector<uint8_t>& bytes) {
     HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                               FILE_ATTRIBUTE_NORMAL, nullptr);
@@ -58,9 +64,11 @@ HBITMAP MakeDibSection(const BmpImage& image, const uint8_t* fileBytes) {
 
 }  // namespace
 
+void SetSkinFolder(const std::wstring& folder) { SkinFolder() = folder; }
+
 HBITMAP LoadSkinImage(const std::wstring& relativePath) {
     std::vector<uint8_t> bytes;
-    if (!ReadWholeFile(relativePath, bytes)) return nullptr;
+    if (!ReadWholeFile(SkinFolder() + relativePath, bytes)) return nullptr;
     std::optional<BmpImage> image = ParseBmp(bytes.data(), bytes.size());
     if (!image) return nullptr;
     return MakeDibSection(*image, bytes.data());

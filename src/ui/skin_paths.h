@@ -1,7 +1,7 @@
 #pragma once
-// Where skin images live. Every image is a .bmp under "UI1\<folder>\", resolved against the working
-// folder (unlike the configuration and language files, which sit beside the program). Images with
-// words in them exist once per language, in "UI1\zh\" and "UI1\en\".
+// Where skin images live. Every image is a .bmp under "UI1\<folder>\", beside the program as every
+// file it keeps (the loader puts the program's folder in front: SetSkinFolder). Images with words
+// in them exist once per language, in "UI1\zh\" and "UI1\en\".
 #include <optional>
 #include <string>
 

@@ -1,6 +1,6 @@
 // A program that crashes on purpose, for the crash dump tests only (never shipped). It installs the
-// program's crash filter the way start-up does, tries to replace it, then raises an exception that
-// nothing handles.
+// program's crash filter the way start-up does (the dump beside the program), tries to replace it,
+// then raises an exception that nothing handles.
 //   crash_probe [main|thread]   where the exception is raised
 // Exit codes before the crash: 3 when replacing the filter reported a previous filter.
 #include <windows.h>
@@ -8,6 +8,7 @@
 #include <cwchar>
 
 #include "app/crash_dump_win32.h"
+#include "app/program_folder_win32.h"
 #include "app/safe_dll_loading_win32.h"
 
 namespace {
@@ -30,7 +31,7 @@ DWORD WINAPI CrashingThread(LPVOID) {
 
 int wmain(int argc, wchar_t** argv) {
     RestrictDllSearchToSystem();
-    InstallCrashFilter();
+    InstallCrashFilter(ProgramFolder());
     if (SetUnhandledExceptionFilter(&IntruderFilter) != nullptr) return 3;
 
     if (argc > 1 && std::wcscmp(argv[1], L"thread") == 0) {

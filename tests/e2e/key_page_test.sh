@@ -82,8 +82,15 @@ screenshot_panels() {
   e2e_check "the sensitivity entries are skinned" e2e_same_pixel sensitivity 672 459 sensiti/bt0.bmp 100 1
   e2e_click $K_FIRE_CHOICE
   e2e_screenshot fire-popup
+  # Closed while the combination panel captures: the close button itself must end the capture.
+  local installs removals
+  installs=$(e2e_diag_count '^KeyCaptureHook: installed$')
+  e2e_click $K_CAT_COMBO
+  e2e_check "the combination panel captures again" e2e_wait_diag_more '^KeyCaptureHook: installed$' "$installs" 5
+  e2e_check "the hook is in place before the close" test "$(e2e_last 'KeyCaptureHook:')" = "KeyCaptureHook: installed"
+  removals=$(e2e_diag_count '^KeyCaptureHook: removed$')
   e2e_click $K_CLOSE
-  e2e_check "closing the panel ends any capture" test "$(e2e_last 'KeyCaptureHook:')" = "KeyCaptureHook: removed"
+  e2e_check "closing the panel ends any capture" e2e_wait_diag_more '^KeyCaptureHook: removed$' "$removals" 5
 }
 
 case "$SCENARIO" in

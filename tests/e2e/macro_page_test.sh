@@ -8,6 +8,13 @@
 # switch-en  English, then Chinese: a macro named and recorded in English; the new-macro dialog,
 #            the page with the recorded macro and the insert-type panel kept as screenshots with
 #            skin pixels checked; after the language switch the list shows the Chinese library.
+# identity-en  English: a new macro, a look at the stored macro, the new one again, recorded and
+#            saved: it keeps its own identity and repeat settings, and the stored macro assigned on
+#            the key page uploads its own events. Judged by macroInfo.json and the uploaded bytes.
+# leave-en   English: a key recorded, the page left, other keys typed, the page opened again and the
+#            macro saved: it holds only the first key.
+# full-en    English: a stored macro of 254 events takes one inserted event, the 255th, and refuses
+#            the next; the page says why, kept as a screenshot; the 255 events upload whole.
 source "$(dirname "$0")/lib/harness.sh"
 SCENARIO=$1
 e2e_begin "macro-page-$SCENARIO" "$2" "${3:-}"
@@ -244,6 +251,120 @@ case "$SCENARIO" in
       test "$(e2e_diagnostics | sed -n '/MacroDlg: macro list emptied/h; /MacroDlg: macro list emptied/!H; ${x;p}' | grep -F 'macro name' | tr '\n' ' ')" = "MacroDlg: macro name ChineseOne "
     e2e_screenshot chinese
     e2e_check "the page background is the Chinese skin" e2e_same_pixel chinese 700 600 zh/macrodlgbg.bmp 592 546
+    ;;
+
+  identity-en)
+    e2e_config 1 0
+    library Profile_en Stored
+    # The stored macro repeats 7 times: settings a new macro must not take over.
+    sed -i 's/"cyclemode": 0, "cyclenum": 1/"cyclemode": 2, "cyclenum": 7/' "$E2E_DIR/Profile_en/macroInfo.json"
+    e2e_sim devices=cable
+    e2e_start
+    open_page
+
+    e2e_click $(macro_line 0)
+    new_macro C
+    e2e_click $(macro_line 0)  # a look at the stored macro
+    e2e_click $(macro_line 1)  # and back to the new one
+    e2e_click $M_RECORD
+    e2e_check "recording holds the keyboard" e2e_wait_diag '^KeyCaptureHook: installed$'
+    type_keys b
+    e2e_click $M_RECORD
+    e2e_click $M_SAVE
+    e2e_check "the library holds two macros" test "$(macro_query en "m['number']")" = 2
+    expect_eq "the new macro has an identity of its own" \
+      "$(macro_query en "m['2']['strno'] != m['1']['strno'] and len(m['2']['strno']) == 20")" True
+    expect_eq "and its own repeat settings" "$(macro_query en "m['2']['cyclemode'], m['2']['cyclenum']")" "0 1"
+    expect_eq "it holds what was recorded into it" \
+      "$(macro_events en 2 | sed -E 's/Time [0-9]+ 9/Time/g')" "B 5 1,Time,B 5 2"
+    expect_eq "the stored macro is as it was" "$(macro_events en 1) $(macro_query en "m['1']['strno'], m['1']['cyclemode'], m['1']['cyclenum']")" \
+      "A 4 1,A 4 2 E2eMacro000000000001 2 7"
+    e2e_check "the name file has both names" test "$(names_line en)" = "Stored#C"
+
+    # The stored macro on key index 4: the mouse gets its own two events, repeated 7 times.
+    e2e_click $E2E_NAV_KEY
+    e2e_check "the key page opens" e2e_wait_diag '^IndexDlg: page opened 1002$'
+    sleep 0.3
+    e2e_click 217 297  # the function button of key index 4
+    e2e_wait_diag '^KeyDlg: key 4 selected$' 5 >/dev/null
+    e2e_click 445 322  # the macro category
+    e2e_check "the macro list opens" e2e_wait_diag '^KeyDlg: choice panel 167 shown$'
+    before=$(e2e_log_lines)
+    e2e_click 628 298  # its first entry: the stored macro
+    sleep 0.5
+    expect_eq "the upload is the stored macro's" "$(e2e_log | tail -n +$(( before + 1 )) | cut -c1-66)" \
+      "SET 52 55 04 00 00 00 0E 01 07 00 00 00 02 00 81 04 00 00 01 04 00"
+    ;;
+
+  leave-en)
+    e2e_config 1 0
+    library Profile_en One
+    e2e_sim devices=cable
+    e2e_start
+    open_page
+
+    e2e_click $(macro_line 0)
+    e2e_click $M_RECORD
+    e2e_check "recording holds the keyboard" e2e_wait_diag '^KeyCaptureHook: installed$'
+    type_keys a
+    e2e_click $E2E_NAV_KEY
+    e2e_check "the key page opens" e2e_wait_diag '^IndexDlg: page opened 1002$'
+    e2e_check "leaving the page lets the keyboard go" \
+      test "$(e2e_last 'KeyCaptureHook:')" = "KeyCaptureHook: removed"
+    type_keys x y z  # typed for another program
+    open_page
+    e2e_check "its last state was not recording" \
+      test "$(e2e_diagnostics | grep -E '^MacroDlg: (not )?recording$' | tail -1)" = "MacroDlg: not recording"
+    e2e_click $M_SAVE
+    expect_eq "the macro holds only the key typed on the page" \
+      "$(macro_events en 1 | sed -E 's/Time [0-9]+ 9/Time/g')" "A 4 1,Time,A 4 2"
+    ;;
+
+  full-en)
+    e2e_config 1 0
+    # One macro of 254 events: A down and up, 127 times.
+    /usr/bin/python3 - "$E2E_DIR/Profile_en/macroInfo.json" <<'PY'
+import json, sys
+events = {str(i): {"flag": "1" if i % 2 else "2", "ix": 0, "iy": 0, "keycode": "4", "keyname": "A"} for i in range(1, 255)}
+macro = dict(events, bytenum="0", cyclemode=0, cyclenum=1, delaymode=0, delaytime=0, macrokeynum=254,
+             strno="E2eMacro000000000254")
+json.dump({"macroinfo": {"1": macro, "number": 1}}, open(sys.argv[1], "w"), indent=4, sort_keys=True)
+PY
+    printf '[Macro]\r\nmacroname=Long\r\nmacrosn=1\r\n' > "$E2E_DIR/Profile_en/macroname.ini"
+    e2e_sim devices=cable
+    e2e_start
+    open_page
+
+    e2e_click $(macro_line 0)
+    for type in 3 4; do  # left button down: the 255th event; left button up: one too many
+      e2e_click $M_TYPE_CHOOSER
+      e2e_check "the insert-type panel opens" e2e_wait_diag '^MacroDlg: insert-type panel shown$'
+      e2e_click $(insert_type $type)
+      e2e_click $M_OK
+      sleep 0.3
+    done
+    expect_eq "the second insert is refused, and the page says why" "$(e2e_last 'MacroDlg: notice')" \
+      "MacroDlg: notice $(e2e_word en IDS_Macro_word9)"
+    xdotool mousemove --window "$E2E_WID" 700 600
+    e2e_screenshot refused
+    e2e_click $M_SAVE
+    expect_eq "the macro holds 255 events, the last the inserted press" \
+      "$(macro_query en "m['1']['macrokeynum'], m['1']['255']['flag']")" "255 3"
+
+    # On key index 4: 20 chunks, the first telling the mouse 255 events.
+    e2e_click $E2E_NAV_KEY
+    e2e_check "the key page opens" e2e_wait_diag '^IndexDlg: page opened 1002$'
+    sleep 0.3
+    e2e_click 217 297
+    e2e_wait_diag '^KeyDlg: key 4 selected$' 5 >/dev/null
+    e2e_click 445 322
+    e2e_check "the macro list opens" e2e_wait_diag '^KeyDlg: choice panel 167 shown$'
+    before=$(e2e_log_lines)
+    e2e_click 628 298
+    sleep 1
+    mapfile -t sent < <(e2e_log | tail -n +$(( before + 1 )))
+    expect_eq "twenty chunks" "${#sent[@]}" 20
+    expect_eq "the first counts 255 events" "${sent[0]:0:42}" "SET 52 55 04 01 00 00 3A 01 01 20 00 00 FF"
     ;;
 
   *) echo "unknown scenario $SCENARIO"; exit 2 ;;

@@ -40,9 +40,7 @@ case "$SCENARIO" in
     e2e_check "minimise works" e2e_wait_diag '^IndexDlg: minimised$'
     e2e_tray_click 1 2
     e2e_check "a double click on the tray icon brings the window back" e2e_wait_diag '^IndexDlg: restored$'
-    # The tray menu opens at the pointer, its one item "Exit" just below and right of it.
-    e2e_tray_click 3
-    xdotool mousemove_relative 20 10 click 1
+    e2e_tray_menu $E2E_TRAY_EXIT tray-menu
     e2e_check "the tray menu's Exit ends the program" e2e_wait_exit 15
     e2e_check "with exit code 0" test "${E2E_EXIT:-1}" -eq 0
     ;;

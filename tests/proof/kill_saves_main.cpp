@@ -1,6 +1,7 @@
 // The kill proof: a child process saves a profile, "config.ini" and the macro library in a loop
 // and is killed at random moments. After each kill every file is its old or its new version byte
-// for byte, and a leftover temporary file never takes the place of a real one.
+// for byte, a leftover temporary file never takes the place of a real one, and the macro file and
+// the macro name file are of the same save (both old or both new).
 //
 //   kill_saves_proof [KILLS] [LONGEST-DELAY-MS] [SEED]
 #include <chrono>
@@ -32,7 +33,7 @@ int main(int argc, char** argv) {
 
     const auto start = std::chrono::steady_clock::now();
     long round = 0;
-    int insideRounds = 0, leftovers = 0;
+    int insideRounds = 0, leftovers = 0, pairsFinished = 0, pairsUndone = 0;
     for (int kill = 1; kill <= kills; ++kill) {
         // The child first finishes the round the last kill interrupted, then goes on.
         const int delayMs = std::uniform_int_distribution<int>(0, longestDelayMs)(random);
@@ -46,11 +47,15 @@ int main(int argc, char** argv) {
         round = check.newest;
         insideRounds += check.twoRounds;
         leftovers += check.leftovers > 0;
+        pairsFinished += check.pairFinished;
+        pairsUndone += check.pairUndone;
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::printf("kill proof: %d kills survived in %.1f s (seed %u): every file its old or new version byte for byte; "
-                "%ld rounds of 4 saves reached; %d kills fell inside a round; %d left a temporary file behind, never read\n",
-                kills, seconds, seed, round, insideRounds, leftovers);
+                "%ld rounds of 4 saves reached; %d kills fell inside a round; %d left a temporary file behind, never read; "
+                "macro pair: both files of one round after every kill, %d interrupted pairs completed at the next start, "
+                "%d undone\n",
+                kills, seconds, seed, round, insideRounds, leftovers, pairsFinished, pairsUndone);
     fs::remove_all(root);
     return 0;
 }

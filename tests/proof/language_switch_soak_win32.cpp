@@ -146,7 +146,7 @@ int main(int argc, char** argv) {
     const long switches = argc > 1 ? std::atol(argv[1]) : 100;
     int verdict = 1;
     std::thread driver([&] { verdict = Drive(switches); });
-    VelmoraProgram program(GetModuleHandleW(nullptr), [](std::function<void()>) -> std::unique_ptr<HidTransport> {
+    VelmoraProgram program(GetModuleHandleW(nullptr), [](const std::wstring&, std::function<void()>) -> std::unique_ptr<HidTransport> {
         return std::make_unique<SimulatedMouse>();  // the mouse on the cable
     });
     program.Run();

@@ -24,6 +24,11 @@ const char* const kFiles[] = {"Profile_zh/Profile1.ini", "config.ini", "Profile_
                               "Profile_zh/macroname.ini"};
 constexpr int kFileCount = 4;
 const char kTemporarySuffix[] = ".saving";
+// What a killed save of the macro pair leaves for the next start to finish or undo.
+const char* const kPairLeftovers[] = {"Profile_zh/macroInfo.json.saving-pair", "Profile_zh/macroname.ini.saving-pair",
+                                      "Profile_zh/macroInfo.json.previous", "Profile_zh/macroname.ini.previous",
+                                      "Profile_zh/macrofiles.commit", "Profile_zh/macrofiles.commit.saving"};
+const char kPairRecord[] = "Profile_zh/macrofiles.commit";
 
 ProfileSettings ProfileOf(long round) {
     ProfileSettings p;
@@ -107,9 +112,7 @@ void SaveRound(const fs::path& folder, long round) {
     const std::wstring wide = WideOf(folder);
     SaveProfileSettings(wide, kLanguage, kProfile, ProfileOf(round));
     WriteAppConfig(wide, ConfigOf(round));
-    const MacroLibrary macros = MacrosOf(round);
-    SaveMacroLibrary(wide, kLanguage, macros);
-    SaveMacroNames(wide, kLanguage, macros);
+    SaveMacroFiles(wide, kLanguage, MacrosOf(round));
 }
 
 FolderCheck CheckFolder(const fs::path& folder, const fs::path& scratch) {
@@ -120,19 +123,31 @@ FolderCheck CheckFolder(const fs::path& folder, const fs::path& scratch) {
         return check;
     };
 
-    std::set<std::string> allowed;
+    std::set<std::string> allowed, pairFiles(std::begin(kPairLeftovers), std::end(kPairLeftovers));
     for (const char* file : kFiles) {
         allowed.insert(fs::path(file).lexically_normal().generic_string());
         allowed.insert(fs::path(std::string(file) + kTemporarySuffix).lexically_normal().generic_string());
     }
+    bool pairLeft = false;
     for (const auto& entry : fs::recursive_directory_iterator(folder)) {
         if (entry.is_directory()) continue;
         const std::string name = entry.path().lexically_relative(folder).generic_string();
+        if (pairFiles.count(name)) {
+            pairLeft = true;
+            continue;
+        }
         if (!allowed.count(name)) return fail("unexpected file " + name);
         if (name.size() > 7 && name.compare(name.size() - 7, 7, kTemporarySuffix) == 0) ++check.leftovers;
     }
+    if (pairLeft) (fs::exists(folder / kPairRecord) ? check.pairFinished : check.pairUndone) = true;
 
+    // The loaders finish or undo an interrupted pair first, as the program does at its start.
     const std::vector<long> rounds = RoundsInFolder(folder);
+    for (const char* file : kPairLeftovers)
+        if (fs::exists(folder / file)) return fail(std::string("the next start left ") + file);
+    if (rounds[2] != rounds[3])
+        return fail("the macro file holds round " + std::to_string(rounds[2]) + ", the name file round " +
+                    std::to_string(rounds[3]));
     check.newest = *std::max_element(rounds.begin(), rounds.end());
     const long oldest = *std::min_element(rounds.begin(), rounds.end());
     if (check.newest - oldest > 1)

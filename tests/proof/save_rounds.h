@@ -1,8 +1,8 @@
 #pragma once
-// Rounds of saves for the kill proof: round k writes a profile, "config.ini", the macro file and
-// the macro name file, each holding k, in that order, through the program's own store. After a
-// kill at any moment, every file must be exactly the file of the round being written or of the
-// round before, byte for byte.
+// Rounds of saves for the kill proof: round k writes a profile, "config.ini", then the macro file and
+// the macro name file as one pair, each holding k, through the program's own store. After a kill at
+// any moment, every file must be exactly the file of the round being written or of the round
+// before, byte for byte, and the two macro files must be of the same round once the loaders ran.
 #include <filesystem>
 #include <string>
 
@@ -19,6 +19,8 @@ struct FolderCheck {
     long newest = 0;       // the newest round any file holds
     bool twoRounds = false;  // the kill fell inside a round: files of two rounds side by side
     int leftovers = 0;     // temporary files a killed save left behind
+    bool pairFinished = false;  // a kill fell inside the macro pair's save after its commit: completed
+    bool pairUndone = false;    // a kill fell inside it before the commit: undone
 };
 
 // Reads each file through the loaders the program uses, and compares it byte for byte with the

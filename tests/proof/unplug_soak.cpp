@@ -68,6 +68,7 @@ public:
     std::wstring ProgramTitle() const override { return L"Velmora_driver"; }
     void SetTrayTip(const std::wstring&) override {}
     void ShowBatteryNotice(const std::wstring&, const std::wstring&) override {}
+    void SetStartWithWindowsItem(const std::wstring&, bool) override {}
     void Trace(const std::wstring&) override {}
 
     void WakeForReports() override {

@@ -77,16 +77,78 @@ INSTANTIATE_TEST_SUITE_P(
                       {std::wstring(L"\\\\?\\hid#VID_248A&PID_FF10&mi_00&col03") + kTail, 0x248A, 0xFF10, 0xFFC1, 1}}),
     [](const ::testing::TestParamInfo<LookAlikeCase>& info) { return std::string(info.param.name); });
 
-TEST(DiscoveryRescan, SecondRunWhilePluggedReopensTheSameInterfaceWithoutLeaking) {
+TEST(DiscoveryRescan, AChangeElsewhereKeepsTheOpenChannelAndItsState) {
+    // A USB stick plugged in: discovery runs again and finds the same channel. It stays open as
+    // it was (not closed and reopened, which would forget the receiver's link).
+    SimulatedMouse sim;
+    sim.PlugMouse(false);
+    sim.PlugReceiver(true);
+    DeviceLink link(sim);
+    ASSERT_TRUE(link.OpenDeviceLink());
+    EXPECT_FALSE(link.ChannelKept());
+    link.SetState(LinkState::ReceiverOnline);
+    const std::shared_ptr<HidChannel> first = link.CurrentChannel();
+    const uint64_t generation = link.ChannelGeneration();
+    sim.AddInterface({L"\\\\?\\hid#vid_0781&pid_5567#7&1&0&0000#{4d1e55b2-f16f-11cf-88cb-001111000030}", 0x0781,
+                      0x5567, 0x0001, 0x0006},
+                     SimulatedMouse::Unit::Other);
+
+    ASSERT_TRUE(link.OpenDeviceLink());
+    EXPECT_TRUE(link.ChannelKept());
+    EXPECT_EQ(link.CurrentChannel(), first);
+    EXPECT_EQ(link.ChannelGeneration(), generation);
+    EXPECT_EQ(link.State(), LinkState::ReceiverOnline);
+    EXPECT_EQ(sim.OpenChannelCount(), 1);  // nothing else left open
+}
+
+TEST(DiscoveryRescan, TheCableBesideTheReceiverReplacesIt) {
+    SimulatedMouse sim;
+    sim.PlugMouse(false);
+    sim.PlugReceiver(true);
+    DeviceLink link(sim);
+    ASSERT_TRUE(link.OpenDeviceLink());
+    link.SetState(LinkState::ReceiverOnline);
+    for (bool receiverFirst : {true, false}) {
+        sim.SetReceiverFirst(receiverFirst);
+        sim.PlugMouse(true);
+        ASSERT_TRUE(link.OpenDeviceLink());
+        EXPECT_FALSE(link.ChannelKept());
+        EXPECT_EQ(link.ChannelPath(), kMouseChannel);
+        EXPECT_EQ(link.State(), LinkState::Direct);
+        // Back to the receiver alone, as the cable is pulled.
+        sim.PlugMouse(false);
+        ASSERT_TRUE(link.OpenDeviceLink());
+        EXPECT_EQ(link.ChannelPath(), kReceiverChannel);
+        EXPECT_EQ(link.State(), LinkState::ReceiverOffline);
+    }
+    EXPECT_EQ(sim.OpenChannelCount(), 1);
+}
+
+TEST(DiscoveryRescan, AChannelThatFailedIsOpenedAfreshUnderTheSamePath) {
+    // Pulled and plugged back before the window heard of it: the same path, but the old handle is
+    // dead. Its failed read tells discovery not to keep it.
     SimulatedMouse sim;
     DeviceLink link(sim);
     ASSERT_TRUE(link.OpenDeviceLink());
-    std::shared_ptr<HidChannel> first = link.CurrentChannel();
+    const auto [first, generation] = link.CurrentChannelAndGeneration();
+    sim.PlugMouse(false);
+    sim.PlugMouse(true);
+    uint8_t input[21] = {};
+    ASSERT_EQ(first->ReadInput(input, sizeof input, 1000), InputRead::Failed);
+    link.NoteChannelFailed(generation);
+
     ASSERT_TRUE(link.OpenDeviceLink());
-    EXPECT_EQ(link.ChannelPath(), kMouseChannel);
+    EXPECT_FALSE(link.ChannelKept());
     EXPECT_NE(link.CurrentChannel(), first);
-    first.reset();
-    EXPECT_EQ(sim.OpenChannelCount(), 1);
+    uint8_t report[21] = {0x51, 0x04};
+    EXPECT_TRUE(link.SendFeature(report, sizeof report));
+    // A failed transfer marks the channel just the same.
+    sim.PlugMouse(false);
+    sim.PlugMouse(true);
+    EXPECT_FALSE(link.SendFeature(report, sizeof report));
+    ASSERT_TRUE(link.OpenDeviceLink());
+    EXPECT_FALSE(link.ChannelKept());
+    EXPECT_TRUE(link.SendFeature(report, sizeof report));
 }
 
 TEST(DiscoveryRescan, UnplugFindsNothingAndClosesTheDeadChannel) {

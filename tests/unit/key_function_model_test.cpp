@@ -166,6 +166,30 @@ TEST_F(KeyFunctionModelTest, AMacroIsUploadedInsteadOfAssigned) {
     EXPECT_EQ(Log().size(), 1u);
 }
 
+// A macro from a hand-edited file with more events than one upload carries: nothing is sent, and
+// the button keeps the function it had.
+TEST_F(KeyFunctionModelTest, AMacroTooLongForOneUploadLeavesTheButtonAsItWas) {
+    MacroEntry macro;
+    macro.name = L"Too long";
+    macro.strno = L"k3J9aQ0zX8mW2nB7vC4d";
+    for (int i = 0; i < 128; ++i) {
+        macro.events.push_back({L"A", L"4", L"1", 0, 0});
+        macro.events.push_back({L"A", L"4", L"2", 0, 0});
+    }
+    macro.macrokeynum = 256;
+    macros.entries.push_back(macro);
+    model.SetCurrentKey(2);
+    model.SetKeyFunction(KeyFunctionType::MediaKey, 0);
+    const ProfileSettings before = Saved();
+    sim.ClearReports();
+    model.AssignMacro(0);
+    EXPECT_TRUE(Log().empty());
+    EXPECT_EQ(profile.FuncType[2], before.FuncType[2]);
+    EXPECT_EQ(profile.MacroNo[2], before.MacroNo[2]);
+    EXPECT_EQ(profile.KeyText[2], before.KeyText[2]);
+    EXPECT_EQ(Saved().FuncType[2], before.FuncType[2]);
+}
+
 TEST_F(KeyFunctionModelTest, RestoringTheFactoryFunctionOfTheThirdButton) {
     model.SetCurrentKey(2);
     model.SetKeyFunction(KeyFunctionType::MediaKey, 0);

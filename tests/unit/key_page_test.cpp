@@ -49,6 +49,7 @@ public:
     bool modifierOn[4] = {};
     bool capturing = false;
     int captureStarts = 0;
+    int pickerHides = 0;
 
     void ShowFunctionButton(int key, const std::wstring& label, bool selected) override {
         functionLabels[key] = label;
@@ -60,6 +61,7 @@ public:
     }
     void ShowKeyResponse(const std::wstring& value) override { keyResponse = value; }
     void ShowCoveredNameButtons(bool shown) override { coveredNamesShown = shown; }
+    void HideProfilePicker() override { ++pickerHides; }
 
     void ShowKeyFunctionPanel(bool shown) override { keyFunctionShown = shown; }
     void SetKeyFunctionTitle(const std::wstring& text) override { title = text; }
@@ -555,7 +557,7 @@ TEST_F(KeyPageTest, ConfirmingACombinationAssignsItAndEndsTheCapture) {
     EXPECT_FALSE(views.keyFunctionShown);
     EXPECT_FALSE(views.choiceShown[5]);
     EXPECT_EQ(views.functionLabels[3], L"Side 1   Ctrl+A");
-    EXPECT_EQ(views.combination, L"Press up to 2 keys");  // cleared for the next time
+    EXPECT_EQ(views.combination, L"");  // cleared for the next time: the prompt was for the first change only
     EXPECT_FALSE(views.modifierOn[0]);
     const ProfileSettings stored = Stored();
     EXPECT_EQ(stored.FuncType[3], 6);
@@ -621,14 +623,48 @@ INSTANTIATE_TEST_SUITE_P(
                       HidingCase{"PageBackgroundClick", [](KeyPage& p) { p.OnPageClicked(); }},
                       HidingCase{"CloseButton", [](KeyPage& p) { p.Panels().OnClose(); }},
                       HidingCase{"AnotherCategory", [](KeyPage& p) { p.Panels().OnCategory(KeyCategory::Fire); }},
-                      HidingCase{"FireKeyConfirm",
-                                 [](KeyPage& p) {
-                                     p.Panels().OnCategory(KeyCategory::Fire);
-                                     p.Panels().OnFireConfirm();
-                                 }},
                       HidingCase{"AnotherButtonPicked", [](KeyPage& p) { p.SelectKey(1); }},
                       HidingCase{"ProfileSwitch", [](KeyPage& p) { p.ReloadFromProfile(); }}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The fire-key panel's confirm (1478) is a stop-capture button too: used while the combination
+// panel still captures (the fire-key panel was never opened), the hook goes.
+TEST_F(KeyPageTest, TheFireKeyConfirmEndsACombinationCaptureStillRunning) {
+    page.SelectKey(3);
+    Category(KeyCategory::Combo);
+    Key(kVkA);
+    ASSERT_TRUE(views.capturing);
+    page.Panels().OnFireConfirm();
+    EXPECT_FALSE(views.capturing);
+    Key(kVkB);  // nobody listens any more
+    EXPECT_EQ(Combo().Text(), L"A");
+    EXPECT_TRUE(Log().empty());
+}
+
+// A click on the page's background runs HideKeyPanels, which closes the profile picker as well.
+TEST_F(KeyPageTest, ABackgroundClickHidesThePanelsAndTheProfilePicker) {
+    page.SelectKey(2);
+    page.OnPageClicked();
+    EXPECT_FALSE(views.keyFunctionShown);
+    EXPECT_EQ(views.pickerHides, 1);
+}
+
+// The prompt shows until the first change; a combination that becomes empty again, or a clear,
+// leaves the display empty.
+TEST_F(KeyPageTest, TheCombinationPromptShowsOnlyUntilTheFirstChange) {
+    page.SelectKey(0);
+    Category(KeyCategory::Combo);
+    EXPECT_EQ(views.combination, L"Press up to 2 keys");
+    Combo().OnModifier(0);
+    EXPECT_EQ(views.combination, L"Ctrl");
+    Combo().OnModifier(0);
+    EXPECT_EQ(views.combination, L"");
+    Key(kVkA);
+    Combo().Clear();
+    EXPECT_EQ(views.combination, L"");
+    Combo().ShowTexts();  // a language switch
+    EXPECT_EQ(views.combination, L"");
+}
 
 TEST_F(KeyPageTest, AProfileSwitchShowsTheNewProfileAndSendsNothing) {
     page.SelectKey(0);

@@ -63,6 +63,8 @@ public:
         return RowColour(x);
     }
     void RepaintSlider(Slider slider) override { events.push_back("repaint " + std::to_string(static_cast<int>(slider))); }
+    void StartSendTimer(int ms) override { timerMs = ms; }
+    int timerMs = -1;  // the timer asked for last (-1: none)
 };
 
 std::string Report(const std::string& leading) { return "SET " + Padded(leading, 21); }
@@ -113,7 +115,8 @@ protected:
     ProfileSettings profile;
     RecordingView view;
     std::vector<size_t> savedAfterReports;
-    LightPage page{view, profile, words, link, [this] { SaveProfile(); }};
+    int64_t now = 0;  // the page's clock, moved by hand
+    LightPage page{view, profile, words, link, [this] { SaveProfile(); }, [this] { return now; }};
 };
 
 TEST_F(LightPageTest, SetUpShowsTheModeThenThePresetsThenThePresetOrTheColour) {
@@ -129,7 +132,7 @@ TEST_F(LightPageTest, SetUpShowsTheModeThenThePresetsThenThePresetOrTheColour) {
 
     // A picked colour: no preset, the three numbers instead, red first.
     RecordingView custom;
-    LightPage second{custom, profile, words, link, [] {}};
+    LightPage second{custom, profile, words, link, [] {}, [] { return int64_t{0}; }};
     custom.page = &second;
     profile.ColorIndex = -1;
     second.Build();
@@ -271,6 +274,46 @@ TEST_F(LightPageTest, SlidersReachBothEndsAndNeverSendZero) {
         EXPECT_EQ(Log().back(), Report("51 " + command + " 01 01 " + Hex(r.value)));
         EXPECT_EQ(r.slider == Slider::Brightness ? Stored().LightLevel : Stored().SpeedLevel, r.value);
         EXPECT_EQ(page.SliderValue(r.slider), r.value);
+    }
+}
+
+TEST_F(LightPageTest, ADragSendsAtMostOneValuePerIntervalAndSavesOnceAtTheEnd) {
+    for (Slider slider : {Slider::ColourBar, Slider::Brightness}) {
+        Open();
+        savedAfterReports.clear();
+        const size_t perValue = slider == Slider::ColourBar ? 3 : 1;  // a colour is three reports
+        SliderDriver& driver = page.Driver(slider);
+        int64_t timerDue = -1;
+        const auto takeTimer = [&] {
+            if (view.timerMs >= 0) timerDue = now + view.timerMs;
+            view.timerMs = -1;
+        };
+        now = 1000;
+        driver.OnSliderPressed(20);  // the first value goes out at once
+        for (int i = 1; i <= 149; ++i) {  // a pointer at 250 Hz: one move every 4 ms
+            now = 1000 + 4 * i;
+            if (timerDue >= 0 && timerDue <= now) {  // the timer the page asked for, on the next move's tick
+                timerDue = -1;
+                page.OnSendTimer();
+                takeTimer();
+            }
+            driver.OnSliderMoved(20 + i);
+            takeTimer();
+        }
+        EXPECT_TRUE(savedAfterReports.empty());  // nothing written while the button is held
+        now += 4;
+        driver.OnSliderReleased();
+        // 600 ms of dragging: the press, then at most one value per 50 ms, and the release.
+        EXPECT_LE(Log().size(), perValue * (600 / 50 + 2)) << static_cast<int>(slider);
+        EXPECT_EQ(savedAfterReports, (std::vector<size_t>{Log().size()}));
+        if (slider == Slider::Brightness) {
+            EXPECT_EQ(Log().back(), Report("51 23 01 01 " + Hex(page.SliderValue(slider))));
+            EXPECT_EQ(Stored().LightLevel, page.SliderValue(slider));
+        } else {
+            const Rgb last = RowColour(20 + 149 + light_page::kPickOffsetX);
+            EXPECT_EQ(Log().back(), Report("51 26 01 01 " + Hex(last.blue)));
+            EXPECT_EQ(Stored().RGBB, last.blue);
+        }
     }
 }
 

@@ -217,6 +217,36 @@ INSTANTIATE_TEST_SUITE_P(
                       DamagedCase{"Binary", std::string("\x89PNG\0\x01", 6)}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// An older tool wrote the macro file in the system code page (natively Latin-1 stands in for it;
+// the Windows program decodes with the real one). It loads as the INI reader reads such a file; the
+// next save writes UTF-8 and keeps the original aside, once.
+TEST_F(MacroFilesTest, AFileInTheSystemCodePageLoadsAndIsKeptAsideOnceWhenSavedAsUtf8) {
+    const std::string original =
+        "{\"macroinfo\": {\"number\": 2, "
+        "\"1\": {\"macrokeynum\": 1, \"strno\": \"abc\", \"cyclenum\": 1, \"cyclemode\": 0, \"delaymode\": 0, "
+        "\"delaytime\": 0, \"bytenum\": \"0\", \"1\": {\"keyname\": \"Caf\xE9\", \"keycode\": \"4\", \"flag\": \"1\", "
+        "\"ix\": 0, \"iy\": 0}}, "
+        "\"2\": {\"macrokeynum\": 0, \"strno\": \"def\", \"cyclenum\": 1, \"cyclemode\": 0, \"delaymode\": 0, "
+        "\"delaytime\": 0, \"bytenum\": \"0\"}}}";
+    dir.Write("Profile_zh/macroInfo.json", original);
+    dir.Write("Profile_zh/macroname.ini", "[Macro]\r\nmacroname=one#two\r\nmacrosn=2\r\n");
+    Reload();
+    ASSERT_EQ(macros.entries.size(), 2u);
+    EXPECT_EQ(macros.entries[0].events[0].keyname, L"Caf\u00E9");
+    EXPECT_EQ(macros.entries[1].name, L"two");
+
+    store.SaveMacroFiles();
+    store.SaveMacroFiles();
+    const std::vector<std::string> names = dir.List("Profile_zh");
+    ASSERT_EQ(names.size(), 3u);  // the two files and one copy
+    EXPECT_EQ(names[1].rfind("macroInfo.json.unreadable-", 0), 0u);
+    EXPECT_EQ(dir.Read("Profile_zh/" + names[1]), original);
+    EXPECT_NE(dir.Read("Profile_zh/macroInfo.json").find("Caf\xC3\xA9"), std::string::npos);
+    Reload();
+    ASSERT_EQ(macros.entries.size(), 2u);
+    EXPECT_EQ(macros.entries[0].events[0].keyname, L"Caf\u00E9");
+}
+
 TEST_F(MacroFilesTest, ADamagedCountDoesNotInventMacros) {
     // Counts are bounded by the numbered members really there: no macro with strno "null", no event
     // that would be uploaded as 00 00 00 00.

@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <cwchar>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "device/macro_upload.h"
 #include "pages/macro/macro_box_rules.h"
 #include "pages/macro/macro_page.h"
 #include "pages/macro/new_macro_name.h"
@@ -39,6 +41,7 @@ public:
     MoveDirections directions;
     bool capturing = false;
     std::wstring captured;
+    std::wstring notice;
     int dialogRuns = 0;
     std::wstring dialogName;  // what the user confirms in the new-macro dialog; empty: cancel
 
@@ -99,6 +102,7 @@ public:
     void RepaintInsertArea() override {}
     void StartKeyCapture() override { capturing = true; }
     void StopKeyCapture() override { capturing = false; }
+    void ShowNotice(const std::wstring& text) override { notice = text; }
     void RunNewMacroDialog() override {
         ++dialogRuns;
         if (!dialogName.empty()) page->NewMacro(TidyMacroName(dialogName));
@@ -153,6 +157,15 @@ protected:
         latches.KeyUp(vk);
         page.OnKeyEvent({vk, key_event_message::kKeyUp});
         tick += 30;
+    }
+    // Keys A, B, A, B, … until `count` were typed or recording stopped, `wait` ms apart.
+    int KeysUntilFull(int count, int64_t wait) {
+        int typed = 0;
+        for (; typed < count && page.Recording(); ++typed) {
+            tick += wait;
+            Key(typed % 2 ? kVkB : kVkA);
+        }
+        return typed;
     }
     void Insert(int type) {
         page.OnInsertTypeButton();
@@ -638,6 +651,143 @@ TEST_F(MacroPageTest, ALanguageSwitchShowsTheOtherLibraryAndWords) {
     Key(kVkA);
     page.OnRecordButton();
     EXPECT_TRUE(page.NewMacro(L"Next"));
+}
+
+// The new macro C, then a look at the stored macro "Second", then C again: C keeps its own
+// identity, events and modes, and its save leaves "Second" the only macro with Second's identity.
+TEST_F(MacroPageTest, ANewMacroKeepsItsOwnIdentityWhileAnotherMacroIsLookedAt) {
+    view.ClickName(1);
+    ASSERT_TRUE(page.NewMacro(L"C"));
+    const std::wstring ownId = page.Buffer().strno;
+    page.OnRecordButton();
+    Key(kVkA);
+    page.OnRecordButton();
+    page.OnCycleModeButton(1);
+
+    view.ClickName(1);  // look at "Second"
+    EXPECT_EQ(page.Buffer().strno, L"SecondMacro000000002");
+    view.ClickName(2);  // C again: exactly as it was left
+    EXPECT_EQ(page.Buffer().strno, ownId);
+    EXPECT_EQ(Events(), (std::vector<std::wstring>{L"A|4|1", L"Time|30|9", L"A|4|2"}));
+    EXPECT_EQ(view.lines, (std::vector<std::wstring>{L"A", L"30ms", L"A"}));
+    EXPECT_EQ(RecordingView::Marked(view.cycleMarked), 1);
+    EXPECT_EQ(RecordingView::Marked(view.delayMarked), 0);
+
+    page.OnRecordButton();  // edit: record again
+    Key(kVkB);
+    page.OnRecordButton();
+    page.OnSaveButton();
+    const MacroLibrary stored = Stored();
+    ASSERT_EQ(Names(stored), (std::vector<std::wstring>{L"First", L"Second", L"C"}));
+    EXPECT_EQ(stored.entries[2].strno, ownId);
+    EXPECT_NE(stored.entries[2].strno, stored.entries[1].strno);
+    EXPECT_EQ(stored.entries[2].cyclemode, 1);
+    EXPECT_EQ(stored.entries[2].cyclenum, 1);
+    EXPECT_EQ(stored.entries[2].delaymode, 0);
+    EXPECT_EQ(stored.entries[2].macrokeynum, 3);  // B down, wait, B up
+    // A button bound to "Second" still gets "Second".
+    EXPECT_EQ(FindMacro(stored, L"SecondMacro000000002")->name, L"Second");
+    EXPECT_EQ(stored.entries[1].cyclemode, 2);
+    EXPECT_EQ(stored.entries[1].events.size(), 2u);
+}
+
+// A library file that repeats an identity loads and saves as it is: the page does not guess which
+// macro a button bound to it meant. Only an identity taken from another macro is replaced.
+TEST_F(MacroPageTest, AnIdentityARepeatedFileHoldsStaysButASaveNeverCopiesOne) {
+    library.entries[1].strno = library.entries[0].strno;
+    page.ReloadMacroPage();
+    view.ClickName(1);
+    page.OnSaveButton();
+    MacroLibrary stored = Stored();
+    EXPECT_EQ(stored.entries[0].strno, L"FirstMacro0000000001");
+    EXPECT_EQ(stored.entries[1].strno, L"FirstMacro0000000001");
+}
+
+TEST_F(MacroPageTest, RecordingStopsAtTheMostEventsOneUploadCarriesAndSaysWhy) {
+    struct Case {
+        const char* what;
+        int delayMode;
+        int64_t wait;  // between keys
+    };
+    const Case cases[] = {
+        {"no delays", 2, 30},
+        {"short measured delays", 0, 30},
+        {"waits longer than one delay event, split on upload", 0, 70000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        view.ClickName(0);
+        page.OnDelayModeButton(c.delayMode);
+        page.OnRecordButton();
+        ASSERT_TRUE(page.Recording());
+        KeysUntilFull(400, c.wait);
+        EXPECT_FALSE(page.Recording());
+        EXPECT_FALSE(view.recordingShown);
+        EXPECT_EQ(view.recordCaption, L"Record");
+        EXPECT_FALSE(view.capturing);
+        EXPECT_EQ(view.notice, page.Word(8));
+        const size_t wire = EncodeMacroEvents(page.Buffer()).size();
+        EXPECT_LE(wire, static_cast<size_t>(macro_upload::kMostEvents));
+        EXPECT_GT(wire, static_cast<size_t>(macro_upload::kMostEvents) - 6);
+        EXPECT_EQ(page.Buffer().events.back().flag, L"2");  // no key left held down
+        EXPECT_EQ(view.lines.size(), page.Buffer().events.size());
+        // Saved, the macro uploads whole: the mouse is told the count it gets.
+        page.OnSaveButton();
+        const std::vector<report::LongReport> chunks = EncodeMacroChunks(Stored().entries[0], 0);
+        ASSERT_FALSE(chunks.empty());
+        EXPECT_EQ(static_cast<size_t>(chunks[0][12]), wire);
+        library = TwoMacroLibrary();
+        page.ReloadMacroPage();
+        EXPECT_EQ(view.notice, L"");
+    }
+}
+
+TEST_F(MacroPageTest, AnInsertPastTheMostEventsIsRefusedAndSaysWhy) {
+    view.ClickName(0);
+    page.OnDelayModeButton(2);
+    page.OnRecordButton();
+    KeysUntilFull(400, 30);
+    ASSERT_EQ(page.Buffer().events.size(), 254u);
+    Insert(3);  // left button down
+    page.InsertEvent();
+    EXPECT_EQ(page.Buffer().events.size(), 255u);
+    Insert(4);  // left button up
+    page.InsertEvent();
+    EXPECT_EQ(page.Buffer().events.size(), 255u);
+    EXPECT_EQ(view.lines.size(), 255u);
+    EXPECT_EQ(view.notice, page.Word(9));
+    EXPECT_FALSE(view.insert.ok);
+}
+
+// Leaving the page, minimising, the mouse going away and a language switch all reach the page as
+// "no longer shown"; the language switch is driven here through its own reload.
+TEST_F(MacroPageTest, RecordingEndsWhenThePageIsNoLongerShownAndKeepsWhatItHad) {
+    const std::function<void()> hides[] = {[this] { page.OnPageHidden(); }, [this] { page.ReloadMacroPage(); }};
+    for (const auto& hide : hides) {
+        library = TwoMacroLibrary();
+        page.ReloadMacroPage();
+        view.ClickName(0);
+        page.OnRecordButton();
+        Key(kVkA);
+        hide();
+        EXPECT_FALSE(page.Recording());
+        EXPECT_FALSE(view.capturing);
+        EXPECT_FALSE(view.recordingShown);
+        Key(kVkB);  // typed in another program
+        EXPECT_EQ(Events(), (std::vector<std::wstring>{L"A|4|1", L"Time|30|9", L"A|4|2"}));
+    }
+}
+
+TEST_F(MacroPageTest, AKeyInsertWaitingForItsKeyEndsWhenThePageIsNoLongerShown) {
+    view.ClickName(0);
+    Insert(insert_type::kKeyDown);
+    ASSERT_TRUE(view.capturing);
+    page.OnPageHidden();
+    EXPECT_FALSE(view.capturing);
+    EXPECT_FALSE(view.insert.ok || view.insert.capturedKey);
+    Key(kVkB);
+    page.InsertEvent();  // nothing waits any more
+    EXPECT_EQ(page.Buffer().events.size(), 3u);
 }
 
 }  // namespace

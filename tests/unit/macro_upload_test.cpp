@@ -191,4 +191,20 @@ TEST_F(MacroUploadTest, OnlyTheCountedEventsAreSent) {
     EXPECT_EQ(Upload(macro), std::vector<std::string>{Set("52 55 00 00 00 00 12 01 01 20 00 00 03 " + KeyDownBytes(3))});
 }
 
+// The count byte would wrap: 256 events would tell the mouse 0. A macro goes up only whole.
+TEST_F(MacroUploadTest, AMacroBeyondWhatTheCountByteCarriesIsNotSent) {
+    const std::vector<std::string> full = Upload(MacroOf(KeyDowns(255)));
+    ASSERT_EQ(full.size(), 20u);
+    EXPECT_EQ(full[0].substr(4, 38), "52 55 00 01 00 00 3A 01 01 20 00 00 FF");
+    EXPECT_TRUE(Upload(MacroOf(KeyDowns(256))).empty());
+    // 254 events, one a wait that goes as two delay events: 255 on the wire still fits, 256 not.
+    std::vector<MacroEvent> events = KeyDowns(253);
+    events.push_back(Delay(L"70000"));
+    EXPECT_TRUE(FitsOneUpload(MacroOf(events)));
+    EXPECT_EQ(Upload(MacroOf(events)).size(), 20u);
+    events.push_back(KeyDown(4));
+    EXPECT_FALSE(FitsOneUpload(MacroOf(events)));
+    EXPECT_TRUE(Upload(MacroOf(events)).empty());
+}
+
 }  // namespace

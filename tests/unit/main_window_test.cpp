@@ -56,6 +56,9 @@ public:
     void ShowBatteryNotice(const std::wstring& title, const std::wstring& text) override {
         Note("notice " + WideToUtf8(title) + " | " + WideToUtf8(text));
     }
+    void SetStartWithWindowsItem(const std::wstring& caption, bool checked) override {
+        Note("start item " + WideToUtf8(caption) + (checked ? " checked" : " unchecked"));
+    }
     void Trace(const std::wstring&) override {}
     // Called on the monitor thread; the test reads it on its own.
     void WakeForReports() override { ++wakes; }
@@ -96,6 +99,24 @@ report::StatusReport Report(const std::string& hex) {
     return r;
 }
 
+// The scheduler as the tray menu sees it; `refuses` makes every change fail.
+class FakeStartupTask : public StartupTask {
+public:
+    bool Registered() override { return registered; }
+    bool Register() override { return Change(true); }
+    bool Remove() override { return Change(false); }
+    bool registered = false;
+    bool refuses = false;
+    int changes = 0;
+
+private:
+    bool Change(bool wanted) {
+        ++changes;
+        if (!refuses) registered = wanted;
+        return !refuses;
+    }
+};
+
 class MainWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -103,9 +124,10 @@ protected:
         folder.Write("lang/Lang_en.ini", "[IndexDlg]\nIDS_Index_word1=Reset\nIDS_Index_word2=\"FW \"\n"
                                          "IDS_Index_word3=Mouse\n[TrayIcon]\nIDS_Tray_word1=Wired\n"
                                          "IDS_Tray_word2=Wireless\nIDS_Tray_word3=None\nIDS_Tray_word6=Low\n"
-                                         "IDS_Tray_word7=At %1\n");
+                                         "IDS_Tray_word7=At %1\nIDS_Tray_word8=Start with Windows\n");
         folder.Write("lang/Lang_zh.ini", "[IndexDlg]\nIDS_Index_word1=Chong\nIDS_Index_word2=\"GJ \"\n"
-                                         "IDS_Index_word3=Shubiao\n[TrayIcon]\nIDS_Tray_word1=Youxian\n");
+                                         "IDS_Index_word3=Shubiao\n[TrayIcon]\nIDS_Tray_word1=Youxian\n"
+                                         "IDS_Tray_word8=Kaiji qidong\n");
         folder.Write("Profile_en/Profile1.ini", "[DPI]\nDPI1Value=400\nDPI2Value=800\nDPI3Value=1600\n");
         folder.Write("Profile_en/Profile2.ini", "[KeyFunc]\nkeyreply=7\n[DPI]\nDPI3Value=2400\n");
         model.store.ReadConfig();
@@ -293,6 +315,27 @@ TEST_F(MainWindowTest, DiscoveryAndDeviceChangeByWhatIsFound) {
     EXPECT_FALSE(Has("battery hidden"));  // hidden already
     EXPECT_TRUE(Has("pointer: hidden"));
     EXPECT_FALSE(Has("light: hidden"));  // the light page is left alone
+}
+
+TEST_F(MainWindowTest, ADeviceChangeElsewhereKeepsTheLinkAndTheOpenPage) {
+    StartWith(LinkState::ReceiverOnline);
+    window.OnCommand(IDC_INDEX_NAV_POINTER);
+    log.clear();
+    // A USB stick arrives: discovery finds the receiver's channel where it was.
+    sim.AddInterface({L"\\\\?\\hid#vid_0781&pid_5567#7&1&0&0000#{4d1e55b2-f16f-11cf-88cb-001111000030}", 0x0781,
+                      0x5567, 0x0001, 0x0006},
+                     SimulatedMouse::Unit::Other);
+    window.OnDeviceChange();
+    EXPECT_EQ(model.link.State(), LinkState::ReceiverOnline);
+    EXPECT_TRUE(window.PageShown());
+    EXPECT_EQ(log, Log{});                  // no "not linked", no page closed, nothing redrawn
+    EXPECT_TRUE(sim.Reports().empty());     // and no link query to the receiver
+
+    // The cable is better: the window follows it.
+    sim.PlugMouse(true);
+    window.OnDeviceChange();
+    EXPECT_EQ(model.link.State(), LinkState::Direct);
+    EXPECT_TRUE(Has("devstatus0"));
 }
 
 TEST_F(MainWindowTest, StatusReportsReachTheWindowThroughTheQueue) {
@@ -570,3 +613,37 @@ TEST(MainWindowTeardown, StopsItsMonitorWithPagesAttached) {
 }
 
 }  // namespace
+
+TEST_F(MainWindowTest, StartWithWindowsTurnsTheTaskOnAndOffAndTheCheckMarkFollowsTheScheduler) {
+    FakeStartupTask task;
+    StartWith(LinkState::None);  // the tray menu works without a mouse
+    window.OnTrayMenuOpening();
+    EXPECT_EQ(log, Log{"start item Start with Windows unchecked"}) << "no task yet, no task object";
+
+    window.SetStartupTask(task);
+    task.registered = true;  // e.g. the installer registered it
+    log.clear();
+    window.OnTrayMenuOpening();
+    EXPECT_EQ(log, Log{"start item Start with Windows checked"});
+
+    log.clear();
+    EXPECT_TRUE(window.OnCommand(IDM_START_WITH_WINDOWS));
+    EXPECT_FALSE(task.registered);
+    EXPECT_EQ(log, Log{"start item Start with Windows unchecked"});
+    EXPECT_TRUE(window.OnCommand(IDM_START_WITH_WINDOWS));
+    EXPECT_TRUE(task.registered);
+    EXPECT_EQ(log.back(), "start item Start with Windows checked");
+
+    // A refused change leaves the mark as the scheduler has it.
+    task.refuses = true;
+    log.clear();
+    EXPECT_TRUE(window.OnCommand(IDM_START_WITH_WINDOWS));
+    EXPECT_EQ(task.changes, 3);
+    EXPECT_EQ(log, Log{"start item Start with Windows checked"});
+
+    // The caption follows the language.
+    window.ApplyLanguage(0);
+    log.clear();
+    window.OnTrayMenuOpening();
+    EXPECT_EQ(log, Log{"start item Kaiji qidong checked"});
+}

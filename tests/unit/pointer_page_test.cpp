@@ -1,5 +1,6 @@
 // The pointer page's decisions, driven through a recording view whose value boxes report their
 // text changes back to the page at once, nested, as edit controls do.
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,8 @@ public:
     }
     void RepaintSlider() override { ++sliderRepaints; }
     void ClickHiddenButton() override { ++hiddenClicks; }
+    void StartSendTimer(int ms) override { timerMs = ms; }
+    int timerMs = -1;  // the timer asked for last, in ms (-1: none)
 
     int MarkedLevel() const {
         int marked = -1;
@@ -110,7 +113,8 @@ protected:
     RecordingView view;
     ProfileSettings profile;
     std::vector<ProfileSettings> saves;  // the profile file as read back after each save
-    PointerPage page{view, profile, link, [this] { SaveProfile(); }};
+    int64_t now = 5000;  // the page's clock, moved by hand
+    PointerPage page{view, profile, link, [this] { SaveProfile(); }, [this] { return now; }};
 };
 
 TEST_F(PointerPageTest, BuildingShowsTheProfileAndNeitherSendsNorSaves) {
@@ -240,8 +244,9 @@ TEST_F(PointerPageTest, DraggingToTheRightEndFromAHighValueGivesTheMaximum) {
     EXPECT_EQ(profile.DPIValue[4], 26000);
     ASSERT_FALSE(Log().empty());
     EXPECT_EQ(Log().back(), Table(4, {400, 800, 1600, 3200, 26000}, 5));
-    ASSERT_FALSE(saves.empty());
-    EXPECT_EQ(SavedDpi(saves.size() - 1)[4], 26000);
+    page.OnSliderReleased();
+    ASSERT_EQ(saves.size(), 1u);
+    EXPECT_EQ(SavedDpi(0)[4], 26000);
 }
 
 TEST_F(PointerPageTest, TheRightEndIsIgnoredWhileTheValueIsLow) {
@@ -255,27 +260,69 @@ TEST_F(PointerPageTest, TheRightEndIsIgnoredWhileTheValueIsLow) {
     EXPECT_TRUE(saves.empty());
 }
 
-TEST_F(PointerPageTest, ADragSendsAndSavesEveryPositionOfTheCurrentLevel) {
+TEST_F(PointerPageTest, ADragSendsAtMostOneTablePerIntervalAndSavesOnceAtTheEnd) {
     Open();
     view.Focus(1);
-    page.OnSliderPressed(0);  // the left end
+    page.OnSliderPressed(0);  // the left end: the first value goes out at once
     EXPECT_EQ(view.boxes[1], L"100");
-    EXPECT_TRUE(page.OnSliderMoved(100));  // 93 / 298 * 259 + 1 = 81.8
-    EXPECT_TRUE(page.OnSliderMoved(200));  // 193 / 298 * 259 + 1 = 168.7
-    page.OnSliderReleased();
+    now += 10;
+    EXPECT_TRUE(page.OnSliderMoved(100));  // 93 / 298 * 259 + 1 = 81.8: too soon, a timer is asked for
+    EXPECT_EQ(view.timerMs, 40);
+    now += 10;
+    EXPECT_TRUE(page.OnSliderMoved(200));  // 193 / 298 * 259 + 1 = 168.7: rides on the same timer
+    EXPECT_EQ(Log(), (std::vector<std::string>{Table(1, {400, 100, 1600, 3200, 4800}, 5)}));
+    EXPECT_TRUE(saves.empty());  // nothing written while the button is held
+
+    now += 30;
+    page.OnSendTimer();  // 50 ms after the first: the newest value
+    now += 5;
+    EXPECT_TRUE(page.OnSliderMoved(150));  // 143 / 298 * 259 + 1 = 125.3
+    now += 5;
+    page.OnSliderReleased();  // the last value at once, then one write
+    page.OnSliderReleased();  // the capture lost with the release: nothing more
     EXPECT_TRUE(page.OnSliderMoved(300));  // not dragging: nothing
 
-    EXPECT_EQ(view.boxes[1], L"16800");
-    EXPECT_EQ(profile.DPIValue[1], 16800);
-    EXPECT_EQ(page.SliderValue(), 168);
-    // Each position goes out twice: from the box's own rule, then from the slider.
-    const std::vector<std::string> expected = {
-        Table(1, {400, 100, 1600, 3200, 4800}, 5),   Table(1, {400, 100, 1600, 3200, 4800}, 5),
-        Table(1, {400, 8100, 1600, 3200, 4800}, 5),  Table(1, {400, 8100, 1600, 3200, 4800}, 5),
-        Table(1, {400, 16800, 1600, 3200, 4800}, 5), Table(1, {400, 16800, 1600, 3200, 4800}, 5)};
+    EXPECT_EQ(view.boxes[1], L"12500");
+    EXPECT_EQ(page.SliderValue(), 125);
+    const std::vector<std::string> expected = {Table(1, {400, 100, 1600, 3200, 4800}, 5),
+                                               Table(1, {400, 16800, 1600, 3200, 4800}, 5),
+                                               Table(1, {400, 12500, 1600, 3200, 4800}, 5)};
     EXPECT_EQ(Log(), expected);
-    ASSERT_EQ(saves.size(), 6u);
-    EXPECT_EQ(SavedDpi(5)[1], 16800);
+    ASSERT_EQ(saves.size(), 1u);
+    EXPECT_EQ(SavedDpi(0)[1], 12500);
+}
+
+TEST_F(PointerPageTest, AHundredAndFiftyMoveDragStaysWithinTheRate) {
+    // The pointer moving every 4 ms (a 250 Hz mouse) across the whole slider and back, the page's
+    // timer coming when asked: what reaches the mouse and the disk.
+    Open();
+    view.Focus(2);
+    int64_t timerDue = -1;
+    const auto runTimerUntil = [&](int64_t t) {
+        if (view.timerMs >= 0) timerDue = now + view.timerMs, view.timerMs = -1;
+        if (timerDue >= 0 && timerDue <= t) {
+            now = timerDue;
+            timerDue = -1;
+            page.OnSendTimer();
+            if (view.timerMs >= 0) timerDue = now + view.timerMs, view.timerMs = -1;
+        }
+    };
+    const int64_t start = now;
+    page.OnSliderPressed(7);
+    for (int i = 1; i < 150; ++i) {
+        runTimerUntil(start + 4 * i);
+        now = start + 4 * i;
+        EXPECT_TRUE(page.OnSliderMoved(i < 75 ? 7 + 4 * i : 7 + 4 * (150 - i)));
+    }
+    now += 4;
+    page.OnSliderReleased();
+
+    const std::vector<std::string> sent = Log();
+    EXPECT_LE(sent.size(), (4 * 150) / 50 + 2u);  // one per 50 ms, and the release
+    EXPECT_GE(sent.size(), (4 * 150) / 50u);      // and it keeps up while the drag goes on
+    EXPECT_EQ(sent.back(), Table(2, {400, 800, page.SliderValue() * 100, 3200, 4800}, 5));
+    EXPECT_EQ(saves.size(), 1u);
+    std::printf("150-move drag: %zu DPI tables sent, %zu profile writes\n", sent.size(), saves.size());
 }
 
 TEST_F(PointerPageTest, FewerLevelsMoveTheCurrentLevelIntoRange) {

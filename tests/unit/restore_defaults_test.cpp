@@ -38,6 +38,7 @@ public:
     void MarkRate(int index, bool selected) override { rateMarked[index] = selected; }
     void RepaintSlider() override {}
     void ClickHiddenButton() override {}
+    void StartSendTimer(int) override {}
 };
 
 // Notes the first switch image the system page changes, as one step.
@@ -123,7 +124,8 @@ protected:
     Steps steps;
     ProfileSettings before;
     PointerBoxes pointerView;
-    PointerPage pointer{pointerView, profile, link, [this] { steps.push_back("pointer page saved"); }};
+    PointerPage pointer{pointerView, profile, link, [this] { steps.push_back("pointer page saved"); },
+                        [] { return int64_t{0}; }};
     SystemSwitches systemView{steps};
     FakeWindowsMouseSettings windows;
     SystemSettingsPage systemPage{systemView, profile, link, windows, [this] { steps.push_back("system page saved"); }};

@@ -11,6 +11,7 @@
 
 #include "page_host/resource_ids.h"
 #include "pages/light/color_dlg_win32.h"
+#include "pages/macro/monotonic_clock.h"
 #include "store/profile_store.h"
 #include "support/key_page_words.h"
 #include "support/sim_fixture.h"
@@ -70,7 +71,8 @@ protected:
     void Start() {
         dlg.reset();
         profile = Stored();
-        dlg = std::make_unique<ColorDlg>(ColorDlg::Services{host, fonts, profile, words, link, [this] { SaveProfile(); }});
+        dlg = std::make_unique<ColorDlg>(ColorDlg::Services{host, fonts, profile, words, link, [this] { SaveProfile(); },
+                                                            &MonotonicMilliseconds});
         dlg->Create();
         dlg->Show(true);
         page = dlg->Window();

@@ -1,5 +1,6 @@
 // The crash dump, seen from outside: the crash probe (the program's filter, installed and locked
-// as at start-up) crashes in a folder of its own and leaves "orderBookMatchEngine.dmp" there.
+// as at start-up), copied into a folder of its own and started in another, crashes and leaves
+// "orderBookMatchEngine.dmp" beside itself, never in the folder it was started in.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -18,21 +19,34 @@ protected:
         folder = std::wstring(temp) + L"velmora_crash_" + std::to_wstring(GetCurrentProcessId()) + L"_" +
                  std::to_wstring(++runs);
         CreateDirectoryW(folder.c_str(), nullptr);
+        CreateDirectoryW(Program().c_str(), nullptr);
+        CreateDirectoryW(Working().c_str(), nullptr);
+        ASSERT_TRUE(CopyFileW(VELMORA_CRASH_PROBE, Probe().c_str(), FALSE)) << GetLastError();
     }
     void TearDown() override {
         DeleteFileW(Dump().c_str());
-        DeleteFileW((folder + L"\\intruder_filter_ran.txt").c_str());
+        DeleteFileW(Probe().c_str());
+        DeleteFileW((Working() + L"\\intruder_filter_ran.txt").c_str());
+        DeleteFileW((Working() + L"\\orderBookMatchEngine.dmp").c_str());
+        RemoveDirectoryW(Program().c_str());
+        RemoveDirectoryW(Working().c_str());
         RemoveDirectoryW(folder.c_str());
     }
-    std::wstring Dump() const { return folder + L"\\orderBookMatchEngine.dmp"; }
+    std::wstring Program() const { return folder + L"\\program"; }
+    std::wstring Working() const { return folder + L"\\started_in"; }
+    std::wstring Probe() const { return Program() + L"\\crash_probe.exe"; }
+    std::wstring Dump() const { return Program() + L"\\orderBookMatchEngine.dmp"; }
+    bool DumpInWorkingFolder() const {
+        return GetFileAttributesW((Working() + L"\\orderBookMatchEngine.dmp").c_str()) != INVALID_FILE_ATTRIBUTES;
+    }
 
-    // Runs the probe with `folder` as its working folder; its exit code.
+    // Runs the probe's copy with another folder as its working folder; its exit code.
     DWORD Run(const wchar_t* where) {
-        std::wstring command = std::wstring(L"\"") + VELMORA_CRASH_PROBE + L"\" " + where;
+        std::wstring command = L"\"" + Probe() + L"\" " + where;
         STARTUPINFOW si{};
         si.cb = sizeof(si);
         PROCESS_INFORMATION pi{};
-        if (!CreateProcessW(nullptr, &command[0], nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(), &si, &pi)) {
+        if (!CreateProcessW(nullptr, &command[0], nullptr, nullptr, FALSE, 0, nullptr, Working().c_str(), &si, &pi)) {
             ADD_FAILURE() << "the crash probe did not start: " << GetLastError();
             return 0;
         }
@@ -55,7 +69,7 @@ protected:
         return bytes;
     }
     bool IntruderRan() const {
-        return GetFileAttributesW((folder + L"\\intruder_filter_ran.txt").c_str()) != INVALID_FILE_ATTRIBUTES;
+        return GetFileAttributesW((Working() + L"\\intruder_filter_ran.txt").c_str()) != INVALID_FILE_ATTRIBUTES;
     }
     void WriteDump(const std::string& text) {
         HANDLE f = CreateFileW(Dump().c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
@@ -67,13 +81,14 @@ protected:
     std::wstring folder;
 };
 
-TEST_F(CrashProbe, ACrashLeavesAMinidumpInTheWorkingFolderAndOurFilterStaysInPlace) {
+TEST_F(CrashProbe, ACrashLeavesAMinidumpBesideTheProgramAndOurFilterStaysInPlace) {
     for (const wchar_t* where : {L"main", L"thread"}) {
         SCOPED_TRACE(testing::Message() << "crash on " << (where[0] == L'm' ? "the main thread" : "a worker thread"));
         DeleteFileW(Dump().c_str());
         // Exit code 3 would mean replacing the filter reported a previous one.
         EXPECT_EQ(Run(where), kProbeException);
         EXPECT_EQ(FirstBytes(4), "MDMP");
+        EXPECT_FALSE(DumpInWorkingFolder());
         EXPECT_FALSE(IntruderRan());
     }
 }

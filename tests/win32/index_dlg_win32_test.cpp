@@ -1,6 +1,6 @@
 // The main dialog as the program makes it, on the simulated mouse: reports from the monitor thread
 // reach it through the controller's queue, and a window message from anyone else carries nothing
-// it would follow.
+// it would follow; its tray icon comes back when the shell starts again.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -14,6 +14,7 @@
 #include "support/hex.h"
 #include "support/temp_folder.h"
 #include "support/test_window_win32.h"
+#include "ui/shell_calls_win32.h"
 #include "ui/ui_fonts_win32.h"
 
 namespace {
@@ -67,6 +68,45 @@ TEST_F(IndexDlgTest, APostedWakeUpFromAnyoneCarriesNothingTheWindowFollows) {
     // The queue still works afterwards.
     sim.DeliverInput(BytesOf("54 E3 00 00 00 5A 00 00 56 32 2E 30"));
     EXPECT_TRUE(PumpUntil(LinkState::ReceiverOnline));
+}
+
+}  // namespace
+
+namespace {
+
+// Whether the notification area holds the main dialog's icon: only an icon that is there takes a
+// change of its tip.
+bool TrayHoldsIcon(HWND dialog) {
+    NOTIFYICONDATAW icon{};
+    icon.cbSize = sizeof(icon);
+    icon.hWnd = dialog;
+    icon.uID = 2130;
+    icon.uFlags = NIF_TIP;
+    return shell::NotifyIcon(NIM_MODIFY, &icon) != FALSE;
+}
+
+TEST_F(IndexDlgTest, TheTrayIconComesBackWhenTheShellStartsAgain) {
+    window.FinishStartUp();  // adds the icon
+    ASSERT_TRUE(TrayHoldsIcon(dialog));
+
+    // The shell restarts: it forgets every icon, then tells every top-level window.
+    NOTIFYICONDATAW lost{};
+    lost.cbSize = sizeof(lost);
+    lost.hWnd = dialog;
+    lost.uID = 2130;
+    ASSERT_TRUE(shell::NotifyIcon(NIM_DELETE, &lost));
+    ASSERT_FALSE(TrayHoldsIcon(dialog));
+    DWORD_PTR answer = 0;
+    SendMessageTimeoutW(HWND_BROADCAST, RegisterWindowMessageW(L"TaskbarCreated"), 0, 0, SMTO_ABORTIFHUNG, 2000,
+                        &answer);
+    PumpMessages();
+    EXPECT_TRUE(TrayHoldsIcon(dialog));
+
+    // A broadcast while the icon is still there leaves it as it is.
+    SendMessageTimeoutW(HWND_BROADCAST, RegisterWindowMessageW(L"TaskbarCreated"), 0, 0, SMTO_ABORTIFHUNG, 2000,
+                        &answer);
+    PumpMessages();
+    EXPECT_TRUE(TrayHoldsIcon(dialog));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <chrono>
 #include <vector>
 
 #include "pages/macro/key_capture_hook_win32.h"
@@ -72,14 +73,18 @@ protected:
         second->events.clear();
         first->typed = 0;
     }
+    // The keys typed go to the focused window: to this one.
+    static void Focus(const KeyTarget& target) {
+        SetForegroundWindow(target.hwnd);
+        SetFocus(target.hwnd);
+    }
     static inline KeyTarget* first = nullptr;
     static inline KeyTarget* second = nullptr;
 };
 
 TEST_F(KeyCaptureHookTest, TellsTheTargetEachPressOnceAndEveryReleaseWithoutSwallowingKeys) {
     KeyTarget& target = *first;
-    SetForegroundWindow(target.hwnd);
-    SetFocus(target.hwnd);
+    Focus(target);
     KeyCaptureHook hook;
     ASSERT_TRUE(hook.Install(target.hwnd));
     EXPECT_TRUE(hook.Installed());
@@ -132,6 +137,49 @@ TEST_F(KeyCaptureHookTest, AKeyHeldWhileCaptureStoppedCountsAgainAfterTheNextIns
     SendKey('E', true);
     SendKey('E', false);
     EXPECT_EQ(target.events, (std::vector<KeyEventMessage>{{'E', kDown}, {'E', kDown}, {'E', kUp}}));
+}
+
+// The keyboard, typing from a thread of its own as the user does while the program is busy.
+DWORD WINAPI TypeKeys(LPVOID keys) {
+    for (const WORD* key = static_cast<const WORD*>(keys); *key; ++key) {
+        for (bool down : {true, false}) {
+            INPUT input{};
+            input.type = INPUT_KEYBOARD;
+            input.ki.wVk = *key;
+            input.ki.dwFlags = down ? 0 : KEYEVENTF_KEYUP;
+            SendInput(1, &input, sizeof input);
+            Sleep(20);
+        }
+    }
+    return 0;
+}
+
+// Transfers and file writes keep the UI thread from its messages; the hook answers from its own
+// thread meanwhile, and the keys reach the target afterwards, every one and in order.
+TEST_F(KeyCaptureHookTest, KeysTypedWhileTheUiThreadIsBusyForASecondAllArriveInOrder) {
+    KeyTarget& target = *first;
+    Focus(target);
+    KeyCaptureHook hook;
+    ASSERT_TRUE(hook.Install(target.hwnd));
+    EXPECT_NE(hook.ThreadId(), GetCurrentThreadId());
+
+    static const WORD keys[] = {'Q', 'W', 'E', 'R', 'T', 'Y', 0};
+    std::vector<KeyEventMessage> expected;
+    for (const WORD* key = keys; *key; ++key) expected.insert(expected.end(), {{*key, kDown}, {*key, kUp}});
+    HANDLE typist = CreateThread(nullptr, 0, &TypeKeys, const_cast<WORD*>(keys), 0, nullptr);
+    ASSERT_NE(typist, nullptr);
+    // Busy for a full second: not one message taken.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+    while (std::chrono::steady_clock::now() < until) Sleep(10);
+    EXPECT_EQ(WaitForSingleObject(typist, 10000), WAIT_OBJECT_0);
+    CloseHandle(typist);
+    EXPECT_TRUE(target.events.empty());  // nothing reached the busy thread while it was busy
+    for (DWORD start = GetTickCount(); target.events.size() < expected.size() && GetTickCount() - start < 5000;) {
+        PumpMessages();
+        Sleep(10);
+    }
+    EXPECT_EQ(target.events, expected);
+    EXPECT_TRUE(hook.Installed());
 }
 
 TEST_F(KeyCaptureHookTest, ReceiversTakeOnlyTheKeyEventBlock) {

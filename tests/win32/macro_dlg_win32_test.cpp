@@ -223,6 +223,35 @@ TEST_F(MacroDlgTest, RecordingTheKeyboardWithFixedDelaysReachesTheFileOnSave) {
     EXPECT_EQ(stored.strno, L"SecondMacro000000002");
 }
 
+// Leaving the page and minimising the window both let go of the keyboard: keys typed elsewhere
+// never reach the macro, and what was recorded before stays and is saved.
+TEST_F(MacroDlgTest, RecordingEndsWhenThePageIsLeftOrTheWindowMinimised) {
+    const std::function<void()> hide[] = {[this] { dlg.Show(false); },
+                                          [] { ShowWindow(host, SW_MINIMIZE); }};
+    const std::function<void()> show[] = {[this] { dlg.Show(true); }, [] { ShowWindow(host, SW_RESTORE); }};
+    for (int way = 0; way < 2; ++way) {
+        SCOPED_TRACE(way ? "minimised" : "page left");
+        ClickLine(Item(IDC_MACRO_LIST), 1);
+        Click(Item(IDC_MACRO_RECORD));
+        ASSERT_TRUE(hook.Installed());
+        SendKey('A', true);
+        SendKey('A', false);
+        hide[way]();
+        PumpMessages();
+        SendKey('C', true);  // typed in another program
+        SendKey('C', false);
+        show[way]();
+        PumpMessages();
+        EXPECT_FALSE(hook.Installed());
+        EXPECT_EQ(CaptionOf(Item(IDC_MACRO_RECORD)), L"Record");
+        EXPECT_EQ(Lines(Item(IDC_MACRO_EVENTS)), (std::vector<std::wstring>{L"A", L"20ms", L"A"}));
+        Click(Item(IDC_MACRO_SAVE));
+        const MacroEntry stored = Stored().entries[1];
+        ASSERT_EQ(stored.events.size(), 3u);
+        EXPECT_EQ(stored.events[2].keyname + L" " + stored.events[2].flag, L"A 2");
+    }
+}
+
 TEST_F(MacroDlgTest, TheInsertPanelPicksAMoveThatIsHeldToItsDirection) {
     ClickLine(Item(IDC_MACRO_LIST), 0);
     ClickLine(Item(IDC_MACRO_EVENTS), 0);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "page_host/resource_ids.h"
+#include "pages/macro/monotonic_clock.h"
 #include "pages/pointer/point_dlg_win32.h"
 #include "store/profile_store.h"
 #include "support/bmp_builder.h"
@@ -52,7 +53,11 @@ protected:
     // Not destroyed: the process ends right after the suite, and that is quicker in Wine.
 
     static std::string Bytes(const std::vector<uint8_t>& b) { return std::string(b.begin(), b.end()); }
-    void SaveProfile() { SaveProfileSettings(folder.Wide(), kEnglish, 0, profile); }
+    void SaveProfile() {
+        SaveProfileSettings(folder.Wide(), kEnglish, 0, profile);
+        ++saves;
+    }
+    int saves = 0;
     ProfileSettings Stored() const { return LoadProfileSettings(folder.Wide(), kEnglish, 0); }
     std::string ProfileFile() const { return folder.Read("Profile_en/Profile1.ini"); }
     HWND Item(int id) const { return GetDlgItem(page, id); }
@@ -84,7 +89,7 @@ protected:
     wchar_t previousFolder[MAX_PATH] = {};
     ProfileSettings profile;
     const UiFontSet fonts;
-    PointDlg dlg{{host, fonts, profile, link, [this] { SaveProfile(); }, [] { return kEnglish; }}};
+    PointDlg dlg{{host, fonts, profile, link, [this] { SaveProfile(); }, [] { return kEnglish; }, &MonotonicMilliseconds}};
     static inline HWND host = nullptr;
     HWND page = nullptr;
 };
@@ -159,10 +164,18 @@ TEST_F(PointDlgTest, TheSliderDragsTheCurrentLevel) {
     EXPECT_EQ(WindowText(Box(4)), L"100");
     EXPECT_TRUE(Log().empty());
 
+    saves = 0;
+    Sleep(60);  // the last table went out over 50 ms ago: the press's value may go at once
     Drag({100, 200, -30});  // the pointer leaves the slider to the left: the left end
     EXPECT_EQ(WindowText(Box(4)), L"100");
-    EXPECT_EQ(Log().size(), 6u);  // two per position: the box's rule, then the slider's own
-    EXPECT_EQ(Log()[2], Table(4, {400, 800, 1600, 3200, 16800}, 5));
+    // The first position at once; the next waits its 50 ms (unless the machine was that slow
+    // between two moves); the release sends the last at once. One write, at the release.
+    ASSERT_GE(Log().size(), 2u);
+    EXPECT_LE(Log().size(), 3u);
+    EXPECT_EQ(Log().front(), Table(4, {400, 800, 1600, 3200, 8100}, 5));
+    EXPECT_EQ(Log().back(), Table(4, {400, 800, 1600, 3200, 100}, 5));
+    EXPECT_EQ(saves, 1);
+    EXPECT_EQ(Stored().DPIValue[4], 100);
 }
 
 TEST_F(PointDlgTest, TheCountPopupChoosesTheLevelsInUse) {

@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <cwchar>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,36 @@ std::wstring MenuText(HMENU menu, UINT position) {
 TEST(Resources, TitleAndClassName) {
     EXPECT_EQ(ResourceString(IDS_APP_TITLE), L"Velmora_driver");
     EXPECT_EQ(ResourceString(IDS_WINDOW_CLASS), L"PRESSWORKSHUB");
+}
+
+// The file properties carry the build's version, as numbers and as the text Windows shows.
+TEST(Resources, TheFilePropertiesCarryTheBuildsVersion) {
+    HRSRC found = FindResourceW(Module(), MAKEINTRESOURCEW(VS_VERSION_INFO), MAKEINTRESOURCEW(16));  // RT_VERSION
+    ASSERT_NE(found, nullptr);
+    const auto* block = static_cast<const BYTE*>(LockResource(LoadResource(Module(), found)));
+    const DWORD size = SizeofResource(Module(), found);
+    ASSERT_NE(block, nullptr);
+
+    const VS_FIXEDFILEINFO* fixed = nullptr;
+    for (DWORD at = 0; at + sizeof(VS_FIXEDFILEINFO) <= size && !fixed; at += 4) {
+        const auto* candidate = reinterpret_cast<const VS_FIXEDFILEINFO*>(block + at);
+        if (candidate->dwSignature == 0xFEEF04BD) fixed = candidate;
+    }
+    ASSERT_NE(fixed, nullptr);
+    EXPECT_EQ(fixed->dwFileVersionMS, DWORD(MAKELONG(VELMORA_VERSION_MINOR, VELMORA_VERSION_MAJOR)));
+    EXPECT_EQ(fixed->dwFileVersionLS, DWORD(MAKELONG(0, VELMORA_VERSION_PATCH)));
+    EXPECT_EQ(fixed->dwProductVersionMS, fixed->dwFileVersionMS);
+
+    const std::wstring text(reinterpret_cast<const wchar_t*>(block), size / sizeof(wchar_t));
+    for (const std::wstring& entry : {std::wstring(L"FileVersion"), std::wstring(L"ProductVersion")}) {
+        const size_t key = text.find(entry);
+        ASSERT_NE(key, std::wstring::npos) << std::string(entry.begin(), entry.end());
+        // The value follows its key, aligned to 32 bits.
+        size_t value = key + entry.size() + 1;
+        while (value < text.size() && text[value] == L'\0') ++value;
+        EXPECT_EQ(text.substr(value, std::wcslen(VELMORA_VERSION_TEXT_EXPECTED)), VELMORA_VERSION_TEXT_EXPECTED);
+        EXPECT_EQ(text[value + std::wcslen(VELMORA_VERSION_TEXT_EXPECTED)], L'\0');
+    }
 }
 
 TEST(Resources, EveryIconLoads) {

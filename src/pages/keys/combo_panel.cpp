@@ -51,6 +51,7 @@ void ComboPanel::Clear() {
     for (std::wstring& key : keys_) key.clear();
     keyCount_ = 0;
     text_.clear();
+    changed_ = true;
     ShowTexts();
 }
 
@@ -61,7 +62,7 @@ void ComboPanel::ShowTexts() {
 }
 
 void ComboPanel::ShowDisplay() {
-    view_.ShowCombination(text_.empty() ? words_.Word(LanguageSection::ComboDlg, combo::kPromptWord) : text_);
+    view_.ShowCombination(text_.empty() && !changed_ ? words_.Word(LanguageSection::ComboDlg, combo::kPromptWord) : text_);
 }
 
 void ComboPanel::Rebuild() {
@@ -70,5 +71,6 @@ void ComboPanel::Rebuild() {
         if (modifiers_[m]) modifierPart = Joined(modifierPart, combo::kModifierWords[m]);
     for (int k = 0; k < keyCount_; ++k) keyPart = Joined(keyPart, keys_[k]);
     text_ = Joined(modifierPart, keyPart);
+    changed_ = true;
     ShowDisplay();
 }

@@ -44,7 +44,7 @@ public:
 
 private:
     void Rebuild();
-    // The combination, or the prompt while there is none.
+    // The combination, or the prompt while nothing was ever changed.
     void ShowDisplay();
 
     ComboPanelView& view_;
@@ -54,4 +54,5 @@ private:
     int keyCount_ = 0;
     std::wstring text_;
     bool capturing_ = false;
+    bool changed_ = false;  // the prompt shows only until the first change (a clear counts)
 };

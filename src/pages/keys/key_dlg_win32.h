@@ -33,6 +33,7 @@ public:
         DeviceLink& link;
         CReadWrite_ini& store;       // saves the profile; tells the page when the button defaults return
         KeyCaptureHook& hook;        // shared with the macro page
+        std::function<void()> hideProfilePicker = nullptr;  // the main window's, floating over the page
     };
 
     explicit KeyDlg(Services services);
@@ -66,6 +67,9 @@ private:
     void ShowNameButton(int key, const std::wstring& name, bool selected) override;
     void ShowKeyResponse(const std::wstring& value) override;
     void ShowCoveredNameButtons(bool shown) override;
+    void HideProfilePicker() override {
+        if (services_.hideProfilePicker) services_.hideProfilePicker();
+    }
 
     Services services_;
     PageFrame frame_{IDD_KEY, services_.mainDialog, [this] { return skin::LanguageSkinPath(services_.config.language, L"keydlgbg.bmp"); },

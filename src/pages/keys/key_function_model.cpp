@@ -1,6 +1,7 @@
 #include "pages/keys/key_function_model.h"
 
 #include "device/button_assignment.h"
+#include "device/macro_upload.h"
 #include "model/text_codec.h"
 
 namespace {
@@ -59,6 +60,9 @@ void KeyFunctionModel::SetKeyFunction(KeyFunctionType type, int index) {
 void KeyFunctionModel::AssignMacro(int position) {
     if (!HasKey() || position < 0 || position >= static_cast<int>(macros_.entries.size())) return;
     const MacroEntry& macro = macros_.entries[static_cast<size_t>(position)];
+    // A macro the mouse cannot take in one upload (a hand-edited file) would leave the button
+    // bound to nothing it can play: the button keeps its function.
+    if (!FitsOneUpload(macro)) return;
     profile_.MacroNo[currentKey_] = macro.strno;
     profile_.KeyText[currentKey_] = macro.name;
     profile_.FuncType[currentKey_] = static_cast<int>(KeyFunctionType::MacroKey);

@@ -52,8 +52,12 @@ public:
     // The labels and the key response the profile holds now (after its button defaults came
     // back); nothing highlighted, nothing sent.
     void ShowProfileKeys();
-    // Closes the key-function panel and every panel it opened (capture included).
-    void HideKeyPanels() { panels_.HideAll(); }
+    // Closes the key-function panel and every panel it opened (capture included), and the profile
+    // picker that floats over the page.
+    void HideKeyPanels() {
+        panels_.HideAll();
+        view_.HideProfilePicker();
+    }
 
     void OnKeyResponseDown() { StepKeyResponse(-1); }
     void OnKeyResponseUp() { StepKeyResponse(+1); }

@@ -19,6 +19,8 @@ public:
     virtual void ShowKeyResponse(const std::wstring& value) = 0;
     // The two name buttons (of keys 3 and 4) that the wide choice panels cover.
     virtual void ShowCoveredNameButtons(bool shown) = 0;
+    // The main window's profile picker, which floats over the page.
+    virtual void HideProfilePicker() = 0;
 };
 
 // The key-function panel and the choice panels it opens (created on first showing).

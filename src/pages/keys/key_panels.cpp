@@ -160,6 +160,8 @@ void KeyPanels::OnMacroListNotified(int selection) {
 }
 
 void KeyPanels::OnFireConfirm() {
+    // The button also ends a combination capture that is still running.
+    combo_.Closed();
     if (open_ != KeyCategory::Fire) return;
     const std::optional<FireKeyChoice> choice = fire_.Confirmed();
     CloseChoice(KeyCategory::Fire);

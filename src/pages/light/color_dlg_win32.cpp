@@ -27,6 +27,8 @@ constexpr Placement kSliderPlace[light_page::kSliderCount] = {{7, 366, 260, 16},
 constexpr int kSliderId[light_page::kSliderCount] = {IDC_COLOR_BAR_SLIDER, IDC_COLOR_LEVEL_SLIDER,
                                                      IDC_COLOR_SPEED_SLIDER};
 constexpr int kStripAboveSlider = 10;  // the page's strip a slider change repaints
+// The page's one timer: a slider's next value, when a drag moved faster than it may send.
+constexpr UINT_PTR kSendTimer = 1;
 constexpr Placement kEffectPlace{280, 138, 175, 182};
 constexpr SIZE kEffectButtonSize{175, 26};
 constexpr int kCaptionStyle = 6;
@@ -119,6 +121,10 @@ public:
         if (ImageSlider* window = owner_.SliderOf(slider)) window->Repaint();
     }
 
+    void StartSendTimer(int ms) override {
+        if (HWND page = owner_.frame_.Window()) SetTimer(page, kSendTimer, static_cast<UINT>(ms), nullptr);
+    }
+
 private:
     HWND Box(ColourBox box) const { return owner_.frame_.Window() ? GetDlgItem(owner_.frame_.Window(), BoxId(box)) : nullptr; }
 
@@ -129,7 +135,7 @@ ColorDlg::ColorDlg(Services services)
     : services_(std::move(services)),
       images_(std::make_unique<Images>()),
       view_(std::make_unique<View>(*this)),
-      logic_(*view_, services_.profile, services_.words, services_.link, services_.saveProfile) {}
+      logic_(*view_, services_.profile, services_.words, services_.link, services_.saveProfile, services_.clock) {}
 
 ColorDlg::~ColorDlg() {
     for (auto& slider : sliders_) slider.reset();
@@ -178,6 +184,10 @@ void ColorDlg::Build() {
 INT_PTR ColorDlg::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_TIMER:
+            if (wParam == kSendTimer) {
+                KillTimer(frame_.Window(), kSendTimer);  // once; the logic asks again while a value waits
+                logic_.OnSendTimer();
+            }
             return TRUE;
         case WM_CTLCOLOREDIT: {
             const int id = GetDlgCtrlID(reinterpret_cast<HWND>(lParam));

@@ -26,6 +26,7 @@ public:
         const LanguageTables& words;
         DeviceLink& link;
         std::function<void()> saveProfile;  // writes the current profile's file
+        DragSendThrottle::Clock clock;      // paces what a slider drag sends
     };
 
     explicit ColorDlg(Services services);

@@ -62,13 +62,14 @@ bool LightPage::SliderRules::OnSliderMoved(int x) {
 // ---- The page
 
 LightPage::LightPage(LightPageView& view, ProfileSettings& profile, const LanguageTables& words, DeviceLink& link,
-                     SaveProfileFn saveProfile)
+                     SaveProfileFn saveProfile, DragSendThrottle::Clock clock)
     : view_(view),
       profile_(profile),
       words_(words),
       link_(link),
       saveProfile_(std::move(saveProfile)),
-      sliders_{{*this, Slider::ColourBar}, {*this, Slider::Brightness}, {*this, Slider::Speed}} {}
+      sliders_{{*this, Slider::ColourBar}, {*this, Slider::Brightness}, {*this, Slider::Speed}},
+      dragSends_{DragSendThrottle(clock), DragSendThrottle(clock), DragSendThrottle(clock)} {}
 
 void LightPage::Build() {
     ShowProfile(false);
@@ -146,23 +147,54 @@ void LightPage::OnSliderChanged(Slider slider, int value, int x) {
     view_.RepaintSlider(slider);
     switch (slider) {
         case Slider::ColourBar:
-            PickColour(x);
-            return;
+            if (!PickColour(x)) return;
+            break;
         case Slider::Brightness:
             profile_.LightLevel = value;
-            WriteLightLevel(link_, profile_.LightMode, profile_.LightLevel);
             break;
         case Slider::Speed:
             profile_.SpeedLevel = value;
+            break;
+    }
+    ApplyDragStep(slider, dragSends_[Index(slider)].Changed());
+}
+
+void LightPage::SliderRules::OnSliderReleased() {
+    model_.Release();
+    page_.OnSliderEnded(slider_);
+}
+
+void LightPage::OnSliderEnded(Slider slider) { ApplyDragStep(slider, dragSends_[Index(slider)].Ended()); }
+
+void LightPage::OnSendTimer() {
+    for (Slider slider : {Slider::ColourBar, Slider::Brightness, Slider::Speed})
+        ApplyDragStep(slider, dragSends_[Index(slider)].Tick());
+}
+
+void LightPage::ApplyDragStep(Slider slider, const DragSendThrottle::Step& step) {
+    if (step.send) SendSliderValue(slider);
+    if (step.timerMs >= 0) view_.StartSendTimer(step.timerMs);
+    if (step.save) saveProfile_();
+}
+
+// What the slider shows now, as the mouse takes it.
+void LightPage::SendSliderValue(Slider slider) {
+    switch (slider) {
+        case Slider::ColourBar:
+            SendColour(Rgb{profile_.RGBR, profile_.RGBG, profile_.RGBB});
+            break;
+        case Slider::Brightness:
+            WriteLightLevel(link_, profile_.LightMode, profile_.LightLevel);
+            break;
+        case Slider::Speed:
             WriteLightSpeed(link_, profile_.LightMode, profile_.SpeedLevel);
             break;
     }
-    saveProfile_();
 }
 
-void LightPage::PickColour(int x) {
+bool LightPage::PickColour(int x) {
     const std::optional<Rgb> colour = view_.PagePixel(x + light_page::kPickOffsetX, light_page::kColourRowY);
-    if (!colour) return;  // no colour bar on the page to pick from
+    if (!colour) return false;  // no colour bar on the page to pick from
     for (int i = 0; i < light_page::kPresetCount; ++i) view_.MarkPreset(i, false);
     view_.SetBoxText(ColourBox::Red, std::to_wstring(colour->red));
     view_.SetBoxText(ColourBox::Green, std::to_wstring(colour->green));
@@ -171,8 +203,7 @@ void LightPage::PickColour(int x) {
     profile_.RGBG = colour->green;
     profile_.RGBB = colour->blue;
     profile_.ColorIndex = -1;
-    SendColour(*colour);
-    saveProfile_();
+    return true;
 }
 
 // Mode, presets and boxes as the profile holds them. A build finds the boxes empty; a reload

@@ -9,6 +9,7 @@
 #include "model/profile_settings.h"
 #include "pages/light/light_page_view.h"
 #include "store/language_tables.h"
+#include "ui/drag_send_throttle.h"
 #include "ui/image_slider_model.h"
 
 namespace light_page {
@@ -47,8 +48,9 @@ public:
     // Writes the whole profile to its file.
     using SaveProfileFn = std::function<void()>;
 
+    // `clock` paces what a slider drag sends (DragSendThrottle).
     LightPage(LightPageView& view, ProfileSettings& profile, const LanguageTables& words, DeviceLink& link,
-              SaveProfileFn saveProfile);
+              SaveProfileFn saveProfile, DragSendThrottle::Clock clock);
     LightPage(const LightPage&) = delete;
     LightPage& operator=(const LightPage&) = delete;
 
@@ -70,6 +72,8 @@ public:
     void OnPresetClicked(int index);
     void OnBoxChanged(light_page::ColourBox box);
     void OnPageClicked() { view_.ShowEffectChoice(false); }
+    // The timer the page asked for (LightPageView::StartSendTimer) came.
+    void OnSendTimer();
 
     // The image slider's rules for each of the three sliders, with the page's inert rule and action.
     SliderDriver& Driver(light_page::Slider slider) { return sliders_[Index(slider)]; }
@@ -90,7 +94,7 @@ private:
         void SetValue(int value);
         void OnSliderPressed(int x) override;
         bool OnSliderMoved(int x) override;
-        void OnSliderReleased() override { model_.Release(); }
+        void OnSliderReleased() override;
         int SliderValue() const override { return model_.Value(); }
 
     private:
@@ -100,8 +104,14 @@ private:
     };
 
     static int Index(light_page::Slider slider) { return static_cast<int>(slider); }
+    // A drag moved a slider: the value is shown and stored at once, and goes to the mouse at the
+    // pace of the slider's DragSendThrottle; the profile is written when the drag ends.
     void OnSliderChanged(light_page::Slider slider, int value, int x);
-    void PickColour(int x);
+    void OnSliderEnded(light_page::Slider slider);
+    void ApplyDragStep(light_page::Slider slider, const DragSendThrottle::Step& step);
+    void SendSliderValue(light_page::Slider slider);
+    // The colour under the bar at x into the boxes and the profile; false when there is none.
+    bool PickColour(int x);
     void ShowProfile(bool clearBoxes);
     void ShowModeCaption(int mode);
     void ShowPresets();
@@ -113,6 +123,7 @@ private:
     DeviceLink& link_;
     SaveProfileFn saveProfile_;
     SliderRules sliders_[light_page::kSliderCount];
+    DragSendThrottle dragSends_[light_page::kSliderCount];
     bool built_ = false;
     int captionMode_ = -1;        // the mode the mode button names
     bool keepCaptionWords_ = false;  // during a language switch

@@ -44,4 +44,7 @@ public:
 
     // The slider (and the strip of page just above it) shows its value now.
     virtual void RepaintSlider(light_page::Slider slider) = 0;
+    // Calls LightPage::OnSendTimer once, `ms` milliseconds from now (an earlier request not yet
+    // due is replaced).
+    virtual void StartSendTimer(int ms) = 0;
 };

@@ -2,13 +2,20 @@
 // KeyCaptureHook: the program's one system-wide low-level keyboard hook (WH_KEYBOARD_LL). While it
 // is installed it tells one target window about every key of the key-name table going down (once
 // per press: the latches hold back the keyboard's auto-repeat) and about every key going up, as a
-// KeyEventMessage in a WM_COPYDATA message, sent synchronously on the thread that installed it.
-// It never swallows a key: every event goes on to the next hook and to the focused program.
+// KeyEventMessage in a WM_COPYDATA message sent to the target. It never swallows a key: every
+// event goes on to the next hook and to the focused program.
+//
+// The hook lives on a thread of its own that does nothing but run its message loop: Windows drops
+// a low-level hook that answers late, and the UI thread also does device transfers and file
+// writes. The hook procedure only notes the key and returns; the same thread then hands the keys,
+// in order, to their target, waiting for a busy UI thread without holding up the keyboard.
 //
 // The key-combination panel and the macro page share it. One hook handle is held: installing
 // again, for the same target or another one, replaces the hook installed before.
 #include <windows.h>
 
+#include <atomic>
+#include <deque>
 #include <optional>
 
 #include "pages/macro/key_down_latches.h"
@@ -16,9 +23,10 @@
 
 class KeyCaptureHook {
 public:
-    // At most one object exists at a time: the hook procedure reaches it through a static.
+    // At most one object exists at a time: the hook procedure reaches it through a static. Starts
+    // the hook's thread; nothing is hooked until Install.
     KeyCaptureHook();
-    ~KeyCaptureHook();  // removes the hook
+    ~KeyCaptureHook();  // removes the hook and ends the thread
     KeyCaptureHook(const KeyCaptureHook&) = delete;
     KeyCaptureHook& operator=(const KeyCaptureHook&) = delete;
 
@@ -32,20 +40,39 @@ public:
     // without ending another window's.
     void RemoveFor(HWND target);
 
-    bool Installed() const { return hook_ != nullptr; }
+    bool Installed() const { return hook_.load() != nullptr; }
     // The window the events go to; it stays after removal until the next successful install.
-    HWND Target() const { return target_; }
+    HWND Target() const { return target_.load(); }
     // Shared with the macro recorder, which clears them when recording starts.
     KeyDownLatches& Latches() { return latches_; }
+    // The hook's thread, for checks that it is not the caller's.
+    DWORD ThreadId() const { return threadId_; }
 
 private:
-    static LRESULT CALLBACK HookProc(int code, WPARAM wParam, LPARAM lParam);
-    void OnKey(WPARAM message, const KBDLLHOOKSTRUCT& key);
-    void Tell(int virtualKey, int kind);
+    struct Pending {
+        HWND target;
+        KeyEventMessage event;
+    };
 
-    HHOOK hook_ = nullptr;
-    HWND target_ = nullptr;
+    static DWORD WINAPI ThreadMain(LPVOID self);
+    static LRESULT CALLBACK HookProc(int code, WPARAM wParam, LPARAM lParam);
+    static LRESULT CALLBACK ControlProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+    // On the hook's thread.
+    void Run();
+    bool InstallHere(HWND target);
+    void RemoveHere();
+    void OnKey(WPARAM message, const KBDLLHOOKSTRUCT& key);
+    void Deliver();
+
+    std::atomic<HHOOK> hook_{nullptr};
+    std::atomic<HWND> target_{nullptr};
     KeyDownLatches latches_;
+    HANDLE thread_ = nullptr;
+    DWORD threadId_ = 0;
+    HWND control_ = nullptr;         // the thread's message-only window: requests and deliveries
+    HANDLE ready_ = nullptr;         // set once the thread's window exists
+    std::deque<Pending> pending_;    // keys noted by the hook, touched only on the hook's thread
+    bool delivering_ = false;
 };
 
 // The key a receiver's WM_COPYDATA message reports: only a block of the KeyEventMessage tag and

@@ -29,6 +29,7 @@ constexpr Placement kLeftPlace{360, 348, 30, 18}, kRightPlace{398, 348, 30, 18};
 constexpr Placement kUpPlace{360, 390, 30, 18}, kDownPlace{398, 390, 30, 18};
 constexpr Placement kXStepPlace{380, 370, 41, 15}, kYStepPlace{380, 412, 41, 15};
 constexpr RECT kInsertArea{340, 340, 490, 432};  // every insert control, drawn again when they go
+constexpr Placement kNoticePlace{18, 372, 320, 20};
 
 constexpr int kEventTextLeft = 30;  // room for the event's icon
 constexpr int kButtonStyle = 6, kRecordStyle = 7;
@@ -74,6 +75,17 @@ MacroDlg::~MacroDlg() {
         if (icon) DestroyIcon(icon);
 }
 
+void MacroDlg::Show(bool shown) {
+    // Keys typed while the page is not shown are not the page's: it lets the keyboard go first.
+    if (!shown && frame_.Window()) logic_->OnPageHidden();
+    frame_.Show(shown);
+}
+
+bool MacroDlg::OnScreen() const {
+    HWND page = frame_.Window();
+    return page && IsWindowVisible(page) && !IsIconic(GetAncestor(page, GA_ROOT));
+}
+
 void MacroDlg::ApplyLanguage() {
     if (!frame_.Window()) return;  // the first build loads the language's images and words
     frame_.ForgetBackground();
@@ -88,6 +100,10 @@ void MacroDlg::Build() {
 
     SetUpSkinList(Item(IDC_MACRO_LIST), services_.fonts.Text18, kMacroListPlace);
     SetUpSkinList(Item(IDC_MACRO_EVENTS), services_.fonts.Text18, kEventListPlace);
+    notice_ = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX, 0, 0, 0, 0,
+                              frame_.Window(), nullptr, Instance(), nullptr);
+    PlaceWindow(notice_, kNoticePlace);
+    SendMessageW(notice_, WM_SETFONT, reinterpret_cast<WPARAM>(services_.fonts.Text18), FALSE);
 
     const SkinImagePair bt = images_.LoadPair(kFolder, L"bt");
     MakeSkinButton(new_, frame_.Window(), IDC_MACRO_NEW, bt, kNewPlace);
@@ -125,6 +141,13 @@ INT_PTR MacroDlg::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_CTLCOLOREDIT:
             return ColourBox(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam), true);
         case WM_CTLCOLORSTATIC:
+            if (reinterpret_cast<HWND>(lParam) == notice_ && notice_) {
+                // On the page's own background.
+                SetTextColor(reinterpret_cast<HDC>(wParam), kWhite);
+                SetBkMode(reinterpret_cast<HDC>(wParam), TRANSPARENT);
+                return reinterpret_cast<INT_PTR>(GetStockObject(NULL_BRUSH));
+            }
+            return ColourBox(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam), false);
         case WM_CTLCOLORBTN:
             return ColourBox(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam), false);
         case WM_CTLCOLORLISTBOX:
@@ -137,7 +160,14 @@ INT_PTR MacroDlg::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         }
         case WM_COPYDATA:
             // Any process may send WM_COPYDATA: only the hook's block counts.
-            if (auto event = KeyEventFromCopyData(lParam)) logic_->OnKeyEvent(*event);
+            if (auto event = KeyEventFromCopyData(lParam)) {
+                // A key typed while the page is not shown (minimised from outside the program's
+                // own button) is not the page's: the capture ends instead.
+                if (OnScreen())
+                    logic_->OnKeyEvent(*event);
+                else
+                    logic_->OnPageHidden();
+            }
             return TRUE;
         case WM_LBUTTONDOWN:
             logic_->OnPageClicked();
@@ -369,6 +399,17 @@ void MacroDlg::StartKeyCapture() {
 
 void MacroDlg::StopKeyCapture() {
     if (frame_.Window()) services_.hook.RemoveFor(frame_.Window());
+}
+
+void MacroDlg::ShowNotice(const std::wstring& text) {
+    if (!notice_) return;
+    SetWindowTextW(notice_, text.c_str());
+    // A transparent label leaves its old text behind unless the page under it is drawn again.
+    RECT area{};
+    GetWindowRect(notice_, &area);
+    MapWindowPoints(nullptr, frame_.Window(), reinterpret_cast<POINT*>(&area), 2);
+    RedrawWindow(frame_.Window(), &area, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+    if (!text.empty()) Trace(L"notice " + text);
 }
 
 void MacroDlg::RunNewMacroDialog() {

@@ -28,7 +28,7 @@ public:
         const AppConfig& config;
         const LanguageTables& words;
         MacroLibrary& macros;
-        std::function<void()> writeLibrary;  // the macro file, then the macro name file
+        std::function<void()> writeLibrary;  // the macro file and the macro name file, as one
         KeyCaptureHook& hook;                // shared with the key page
         MillisecondClock clock;              // what recording measures delays with
     };
@@ -40,8 +40,10 @@ public:
 
     // MainWindowPage.
     void Create() override { frame_.Create(); }
-    void Show(bool shown) override { frame_.Show(shown); }
-    void HideFloatingWindows() override { logic_->HideInsertTypePanel(); }
+    void Show(bool shown) override;
+    // The insert-type panel and the page's hold on the keyboard: this runs when the window is
+    // minimised, the mouse goes away, another page or the profile picker opens.
+    void HideFloatingWindows() override { logic_->OnPageHidden(); }
     // The main window has loaded the new language's words and library.
     void ApplyLanguage() override;
 
@@ -90,6 +92,9 @@ private:
     void StartKeyCapture() override;
     void StopKeyCapture() override;
     void RunNewMacroDialog() override;
+    void ShowNotice(const std::wstring& text) override;
+    // Shown to the user: visible, in a main window that is not minimised.
+    bool OnScreen() const;
 
     Services services_;
     PageFrame frame_{IDD_MACRO, services_.mainDialog, [this] { return skin::LanguageSkinPath(services_.config.language, L"macrodlgbg.bmp"); },
@@ -97,6 +102,7 @@ private:
     SkinImageSet images_;
     SkinImagePair recordImages_, modeImages_;
     CHTButton new_, delete_, spare_, deleteEvent_, save_, ok_, record_, capturedKey_, insertType_;
+    HWND notice_ = nullptr;
     CHTButton delayModes_[macro_page::kModeCount], cycleModes_[macro_page::kModeCount];
     HBRUSH grey_ = nullptr;
     HICON icons_[6] = {};  // delay, its selected form, release, selected, press, selected

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "device/macro_upload.h"
 #include "model/text_codec.h"
 #include "pages/macro/macro_id.h"
 
@@ -16,6 +17,16 @@ bool ValidMode(int mode) { return mode >= 0 && mode < macro_page::kModeCount; }
 // MacroDlg words of the captioned buttons, in MacroButton order (the insert-type button has none).
 constexpr int kButtonWord[] = {1, 2, 3, 4, 5};
 constexpr int kRecordWord = 6, kStopWord = 7;
+// Why a recording stopped or an insert was refused: the macro holds what one upload carries.
+constexpr int kRecordingFullWord = 8, kInsertFullWord = 9;
+
+bool IsKeyInsert(int type) { return type == insert_type::kKeyDown || type == insert_type::kKeyUp; }
+
+bool HoldsIdentity(const MacroLibrary& library, const std::wstring& strno, int except) {
+    for (int i = 0; i < static_cast<int>(library.entries.size()); ++i)
+        if (i != except && library.entries[i].strno == strno) return true;
+    return false;
+}
 
 }  // namespace
 
@@ -36,8 +47,11 @@ void MacroPage::Build() {
 
 void MacroPage::ReloadMacroPage() {
     // The main window has loaded the new language's library; a name not yet saved belonged to the
-    // other language's list.
-    unsavedName_.reset();
+    // other language's list. Keys typed from now on are not meant for the macro being edited.
+    OnPageHidden();
+    unsaved_.reset();
+    editingUnsaved_ = false;
+    view_.ShowNotice(L"");
     ShowCaptions();
     view_.ClearEventLines();
     FillMacroList();
@@ -64,11 +78,20 @@ void MacroPage::MarkModes(int delayMode, int cycleMode) {
 
 void MacroPage::ShowSelectedMacro() {
     MarkModes(-1, -1);
+    view_.ShowNotice(L"");
+    // The new macro's edits are its own: they wait aside while another macro is shown.
+    if (editingUnsaved_ && unsaved_) *unsaved_ = buffer_;
+    editingUnsaved_ = false;
     buffer_.events.clear();
     buffer_.macrokeynum = 0;
     const int s = view_.MacroSelection();
     const int n = static_cast<int>(library_.entries.size());
-    if (s >= 0 && s < n) buffer_ = library_.entries[s];
+    if (s >= 0 && s < n) {
+        buffer_ = library_.entries[s];
+    } else if (unsaved_ && s == n) {
+        buffer_ = *unsaved_;
+        editingUnsaved_ = true;
+    }
     view_.ClearEventLines();
     if (s < 0) {
         view_.RepaintMacroList();
@@ -91,7 +114,7 @@ void MacroPage::OnNewButton() {
 }
 
 bool MacroPage::NewMacro(const std::wstring& name) {
-    if (unsavedName_) return false;  // one new macro waits to be saved already
+    if (unsaved_) return false;  // one new macro waits to be saved already
     if (!library_.entries.empty() && buffer_.events.empty()) return false;
     if (name.empty()) return false;
 
@@ -101,7 +124,9 @@ bool MacroPage::NewMacro(const std::wstring& name) {
     buffer_.name = name;
     buffer_.strno = NewMacroId(library_);
 
-    unsavedName_ = name;
+    unsaved_ = buffer_;
+    editingUnsaved_ = true;
+    view_.ShowNotice(L"");
     view_.AddMacroName(CutToCharacters(name, macro_page::kNameLength));
     view_.SelectMacroName(ListCount() - 1);
     view_.SetBoxText(MacroBox::FixedDelay, L"");
@@ -118,12 +143,18 @@ void MacroPage::OnSaveButton() {
     buffer_.cyclenum = BoxValue(MacroBox::RepeatCount, 1, macro_page::kMaxRepeat);
     buffer_.delaytime = BoxValue(MacroBox::FixedDelay, 0, macro_page::kMaxFixedDelay);
     buffer_.macrokeynum = static_cast<int>(buffer_.events.size());
-    if (unsavedName_ && s == ListCount() - 1) {
-        buffer_.name = *unsavedName_;
+    const bool isNew = unsaved_ && s == ListCount() - 1;
+    // A button bound to an identity plays the last macro that has it: a save never gives another
+    // macro's identity to this one. A stored macro keeps its own, even one a damaged file repeats.
+    const int at = isNew ? -1 : s;
+    const bool ownIdentity = !isNew && library_.entries[s].strno == buffer_.strno;
+    if (!ownIdentity && HoldsIdentity(library_, buffer_.strno, at)) buffer_.strno = NewMacroId(library_);
+    if (isNew) {
+        buffer_.name = unsaved_->name;
         library_.entries.push_back(buffer_);
-        unsavedName_.reset();
+        unsaved_.reset();
+        editingUnsaved_ = false;
     } else {
-        // In place: the macro keeps its position, and its identity came with it into the buffer.
         library_.entries[s] = buffer_;
     }
     WriteLibrary();
@@ -134,8 +165,9 @@ void MacroPage::DeleteSelectedMacro() {
     const int s = view_.MacroSelection();
     if (s >= 0 && s < ListCount()) {
         view_.RemoveMacroName(s);
-        if (unsavedName_ && s == ListCount() - 1) {
-            unsavedName_.reset();  // the unsaved name has no entry
+        if (unsaved_ && s == ListCount() - 1) {
+            unsaved_.reset();  // the unsaved name has no entry
+            editingUnsaved_ = false;
         } else {
             library_.entries.erase(library_.entries.begin() + s);
         }
@@ -157,17 +189,35 @@ void MacroPage::DeleteSelectedEvent() {
 void MacroPage::OnRecordButton() {
     if (view_.MacroSelection() < 0) return;
     if (Recording()) {
-        recorder_.StopRecording();
-        // A key insert that waits for its key keeps the keyboard.
-        if (!(insertWaiting_ && (insertType_ == insert_type::kKeyDown || insertType_ == insert_type::kKeyUp)))
-            view_.StopKeyCapture();
-        view_.ShowRecordButton(false, Word(kRecordWord));
+        StopRecording();
     } else {
         HideInsertTypePanel();
+        view_.ShowNotice(L"");
         recorder_.StartRecording();
         view_.StartKeyCapture();
         view_.ShowRecordButton(true, Word(kStopWord));
     }
+}
+
+void MacroPage::StopRecording() {
+    recorder_.StopRecording();
+    // A key insert that waits for its key keeps the keyboard.
+    if (!(insertWaiting_ && IsKeyInsert(insertType_))) view_.StopKeyCapture();
+    view_.ShowRecordButton(false, Word(kRecordWord));
+}
+
+void MacroPage::OnKeyEvent(const KeyEventMessage& event) {
+    if (recorder_.OnKeyEvent(event) == RecordedKey::Full) {
+        StopRecording();
+        view_.ShowNotice(Word(kRecordingFullWord));
+    }
+}
+
+void MacroPage::OnPageHidden() {
+    HideInsertTypePanel();
+    if (Recording()) StopRecording();
+    if (insertWaiting_ && IsKeyInsert(insertType_)) EndInsert();
+    view_.StopKeyCapture();
 }
 
 void MacroPage::OnDelayModeButton(int mode) {
@@ -212,7 +262,7 @@ void MacroPage::ChooseInsertType(int type) {
     view_.SetButtonCaption(MacroButton::InsertType, InsertTypeWord(words_, type));
     insertType_ = type;
     InsertControls shown;
-    if (type == insert_type::kKeyDown || type == insert_type::kKeyUp) {
+    if (IsKeyInsert(type)) {
         shown.capturedKey = true;
         view_.ShowCapturedKey(recorder_.CapturedKeyName());
         view_.StartKeyCapture();
@@ -244,7 +294,7 @@ void MacroPage::InsertEvent() {
         const InsertTypeInfo& info = InsertTypeOf(type);
         MacroEvent event;
         event.flag = std::to_wstring(info.flag);
-        if (type == insert_type::kKeyDown || type == insert_type::kKeyUp) {
+        if (IsKeyInsert(type)) {
             if (!recorder_.CapturedKeyName().empty()) {
                 event.keyname = recorder_.CapturedKeyName();
                 event.keycode = recorder_.CapturedKeyCode();
@@ -270,6 +320,15 @@ void MacroPage::InsertEvent() {
         }
     }
     if (made) {
+        MacroEntry grown = buffer_;
+        grown.events.push_back(*made);
+        grown.macrokeynum = static_cast<int>(grown.events.size());
+        if (!FitsOneUpload(grown)) {
+            view_.ShowNotice(Word(kInsertFullWord));
+            made.reset();
+        }
+    }
+    if (made) {
         const int lines = view_.EventLineCount();
         const int selected = view_.EventSelection();
         const int events = static_cast<int>(buffer_.events.size());
@@ -290,7 +349,7 @@ void MacroPage::InsertEvent() {
 }
 
 void MacroPage::EndInsert() {
-    if (insertType_ == insert_type::kKeyDown || insertType_ == insert_type::kKeyUp) view_.StopKeyCapture();
+    if (IsKeyInsert(insertType_)) view_.StopKeyCapture();
     view_.ShowInsertControls({});
     view_.RepaintInsertArea();
     insertWaiting_ = false;

@@ -63,8 +63,12 @@ public:
     void OnBoxChanged(MacroBox box);
     // A direction button was clicked: the step boxes are held to the new direction's limit.
     void OnDirectionChanged();
-    // A key the hook reported.
-    void OnKeyEvent(const KeyEventMessage& event) { recorder_.OnKeyEvent(event); }
+    // A key the hook reported. A recording that reaches the most events one upload carries stops.
+    void OnKeyEvent(const KeyEventMessage& event);
+    // The page is no longer shown (another page, minimised, the mouse gone, another language): the
+    // keyboard is let go. A recording stops and keeps what it recorded; a key insert that waits for
+    // its key ends without inserting.
+    void OnPageHidden();
 
     // What the event list draws: lines only while the macro being edited has events; an icon by
     // event type only while a macro is selected.
@@ -82,7 +86,8 @@ private:
     void MarkModes(int delayMode, int cycleMode);
     void EndInsert();
     void WriteLibrary();
-    int ListCount() const { return static_cast<int>(library_.entries.size()) + (unsavedName_ ? 1 : 0); }
+    void StopRecording();
+    int ListCount() const { return static_cast<int>(library_.entries.size()) + (unsaved_ ? 1 : 0); }
     int BoxValue(MacroBox box, int lowest, int highest);
 
     MacroPageView& view_;
@@ -91,8 +96,11 @@ private:
     WriteLibraryFn writeLibrary_;
     MacroEditBuffer buffer_;
     MacroRecorder recorder_;
-    // The macro list is the library's names in order, then this name while its macro is unsaved.
-    std::optional<std::wstring> unsavedName_;
+    // The macro list is the library's names in order, then the new macro's name while it is unsaved.
+    // The new macro is kept here, whole, while another macro is shown: its identity, events and
+    // modes are its own, not whatever was selected last.
+    std::optional<MacroEntry> unsaved_;
+    bool editingUnsaved_ = false;  // the buffer holds the unsaved new macro
     int insertType_ = insert_type::kNone;
     bool insertWaiting_ = false;  // the OK button is shown
 };

@@ -59,4 +59,7 @@ public:
 
     // Runs the modal new-macro dialog; its confirm calls MacroPage::NewMacro.
     virtual void RunNewMacroDialog() = 0;
+
+    // A line on the page that says why the page did not do what was asked; empty: none.
+    virtual void ShowNotice(const std::wstring& text) = 0;
 };

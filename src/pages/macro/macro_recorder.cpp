@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "device/macro_upload.h"
 #include "model/key_names.h"
 #include "model/text_codec.h"
 #include "pages/macro/macro_insert_types.h"
@@ -15,6 +16,14 @@ const wchar_t* const kKeyUpFlag = L"2";
 // The wait between two ticks of the monotonic clock. It never runs backwards; a clock that did
 // (a broken source) records no wait rather than a negative one.
 int64_t MeasuredDelay(int64_t earlier, int64_t later) { return later > earlier ? later - earlier : 0; }
+
+MacroEvent MakeEvent(const std::wstring& keyname, const std::wstring& keycode, const std::wstring& flag) {
+    MacroEvent event;
+    event.keyname = keyname;
+    event.keycode = keycode;
+    event.flag = flag;
+    return event;
+}
 }  // namespace
 
 MacroRecorder::MacroRecorder(MacroEditBuffer& buffer, KeyDownLatches& latches, MillisecondClock clock,
@@ -33,21 +42,26 @@ void MacroRecorder::SetFixedDelayText(const std::wstring& text) {
     fixedDelayText_ = CutToCharacters(text, macro_recording::kFixedDelayLength);
 }
 
-void MacroRecorder::OnKeyEvent(const KeyEventMessage& event) {
+RecordedKey MacroRecorder::OnKeyEvent(const KeyEventMessage& event) {
     const int entry = LookupKeyByVirtualKey(event.virtualKey);
-    if (entry < 0) return;
+    if (entry < 0) return RecordedKey::Recorded;
     const std::wstring name = KeyNameTable[entry].name;
     const std::wstring code = UsageText(KeyNameTable[entry].usage);
 
     if (!recording_) {
         // Outside recording only a key-down counts: it picks the key of a key-event insert.
-        if (event.kind != key_event_message::kKeyDown) return;
+        if (event.kind != key_event_message::kKeyDown) return RecordedKey::Recorded;
         capturedName_ = CutToCharacters(name, macro_recording::kCapturedLength);
         capturedCode_ = CutToCharacters(code, macro_recording::kCapturedLength);
         view_.ShowCapturedKey(capturedName_);
-        return;
+        return RecordedKey::Recorded;
     }
 
+    const bool down = event.kind == key_event_message::kKeyDown;
+    if ((down || event.kind == key_event_message::kKeyUp) && !Fits(clock_(), down ? kKeyDownFlag : kKeyUpFlag)) {
+        recording_ = false;
+        return RecordedKey::Full;
+    }
     if (event.kind == key_event_message::kKeyUp) {
         RecordWithDelay(name, code, kKeyUpFlag);
     } else if (event.kind == key_event_message::kKeyDown) {
@@ -58,6 +72,23 @@ void MacroRecorder::OnKeyEvent(const KeyEventMessage& event) {
             AddRecordedEvent(name, code, kKeyDownFlag);
         }
     }
+    return RecordedKey::Recorded;
+}
+
+bool MacroRecorder::Fits(int64_t now, const std::wstring& flag) const {
+    MacroEntry grown = buffer_;
+    const bool delay = !grown.events.empty() && grown.delaymode != macro_recording::kNoDelay;
+    const std::wstring wait =
+        grown.delaymode == macro_recording::kMeasuredDelay ? std::to_wstring(MeasuredDelay(lastEvent_, now)) : L"0";
+    if (delay) grown.events.push_back(MakeEvent(kDelayName, wait, kDelayFlag));
+    grown.events.push_back(MakeEvent(L"", L"0", flag));
+    if (flag == kKeyDownFlag) {
+        // Room for the release: a short wait (when delays are recorded) and the key-up.
+        if (grown.delaymode != macro_recording::kNoDelay) grown.events.push_back(MakeEvent(kDelayName, L"0", kDelayFlag));
+        grown.events.push_back(MakeEvent(L"", L"0", kKeyUpFlag));
+    }
+    grown.macrokeynum = static_cast<int>(grown.events.size());
+    return FitsOneUpload(grown);
 }
 
 void MacroRecorder::RecordWithDelay(const std::wstring& name, const std::wstring& code, const std::wstring& flag) {
@@ -76,11 +107,7 @@ void MacroRecorder::RecordWithDelay(const std::wstring& name, const std::wstring
 bool MacroRecorder::AddRecordedEvent(const std::wstring& keyname, const std::wstring& keycode, const std::wstring& flag) {
     const bool isDelay = flag == kDelayFlag;
     if (isDelay && buffer_.events.empty()) return false;
-    MacroEvent event;
-    event.keyname = keyname;
-    event.keycode = keycode;
-    event.flag = flag;
-    buffer_.events.push_back(event);
+    buffer_.events.push_back(MakeEvent(keyname, keycode, flag));
     buffer_.macrokeynum += 1;
     view_.AppendEventLine(isDelay ? DelayLineText(keycode) : CutToCharacters(keyname, macro_recording::kLineLength));
     return true;

@@ -30,6 +30,12 @@ constexpr size_t kFixedDelayLength = 9;  // characters of the fixed-delay box th
 constexpr size_t kCapturedLength = 9;
 }  // namespace macro_recording
 
+// What became of a key event.
+enum class RecordedKey {
+    Recorded,  // recorded, or caught for an insert, or not one of ours
+    Full,      // not recorded: the macro holds what one upload carries, and recording stopped
+};
+
 class MacroRecorder {
 public:
     MacroRecorder(MacroEditBuffer& buffer, KeyDownLatches& latches, MillisecondClock clock, MacroRecorderView& view);
@@ -43,8 +49,10 @@ public:
     // The current text of the fixed-delay box.
     void SetFixedDelayText(const std::wstring& text);
 
-    // One key the hook reported. Keys outside the key-name table are ignored.
-    void OnKeyEvent(const KeyEventMessage& event);
+    // One key the hook reported. Keys outside the key-name table are ignored. A key-down is taken
+    // only while the macro has room for it and its release (each with its delay): a macro that
+    // stops at the limit does not end with a key held down.
+    RecordedKey OnKeyEvent(const KeyEventMessage& event);
 
     // Appends one event to the buffer and its line to the list. A delay is refused while the buffer
     // holds no events (a macro never starts with a wait); false then.
@@ -57,6 +65,9 @@ public:
 
 private:
     void RecordWithDelay(const std::wstring& name, const std::wstring& code, const std::wstring& flag);
+    // Whether an event of `flag`, with the wait before it as measured at `now` (split as the upload
+    // splits a long one) and for a key-down the room for its release, still fits in one upload.
+    bool Fits(int64_t now, const std::wstring& flag) const;
 
     MacroEditBuffer& buffer_;
     KeyDownLatches& latches_;

@@ -36,6 +36,8 @@ constexpr Placement kResetDpiPlace{472, 106, 12, 12};
 constexpr Placement kResetRatePlace{472, 277, 12, 12};
 constexpr Placement kSliderPlace{113, 210, 312, 36};
 constexpr RECT kSliderStrip{110, 210, 430, 218};  // the page behind the slider's top edge
+// The page's one timer: the slider's next DPI table, when a drag moved faster than it may send.
+constexpr UINT_PTR kSendTimer = 1;
 constexpr Placement kChoicePlace{394, 118, 60, 72};
 constexpr int kChoiceButtonLeft = 2, kChoiceButtonStep = 14;
 constexpr SIZE kChoiceButtonSize{56, 14};
@@ -147,6 +149,10 @@ public:
         if (owner_.slider_) owner_.slider_->Repaint();
     }
 
+    void StartSendTimer(int ms) override {
+        if (HWND page = owner_.frame_.Window()) SetTimer(page, kSendTimer, static_cast<UINT>(ms), nullptr);
+    }
+
     void ClickHiddenButton() override {
         // The command a click on it would bring, without the click's focus and capture changes:
         // those would pull the caret out of a value box in the middle of typing.
@@ -170,7 +176,8 @@ PointDlg::PointDlg(Services services)
     : services_(std::move(services)),
       images_(std::make_unique<Images>()),
       view_(std::make_unique<View>(*this)),
-      logic_(std::make_unique<PointerPage>(*view_, services_.profile, services_.link, services_.saveProfile)) {}
+      logic_(std::make_unique<PointerPage>(*view_, services_.profile, services_.link, services_.saveProfile,
+                                          services_.clock)) {}
 
 PointDlg::~PointDlg() {
     slider_.reset();
@@ -279,6 +286,11 @@ INT_PTR PointDlg::HandlePage(UINT message, WPARAM wParam, LPARAM lParam) {
             return TRUE;
         case WM_COMMAND:
             OnCommand(LOWORD(wParam), HIWORD(wParam));
+            return TRUE;
+        case WM_TIMER:
+            if (wParam != kSendTimer) return FALSE;
+            KillTimer(frame_.Window(), kSendTimer);  // once; the logic asks again while a value waits
+            logic_->OnSendTimer();
             return TRUE;
         default:
             return FALSE;

@@ -24,6 +24,7 @@ public:
         DeviceLink& link;
         std::function<void()> saveProfile;  // writes the current profile's file
         std::function<int()> language;      // AppConfig.language: 0 Chinese, 1 English
+        DragSendThrottle::Clock clock;      // paces what a slider drag sends
     };
 
     explicit PointDlg(Services services);

@@ -18,8 +18,13 @@ bool ValidRate(int index) { return index >= 0 && index < kReportRateCount; }
 
 }  // namespace
 
-PointerPage::PointerPage(PointerPageView& view, ProfileSettings& profile, DeviceLink& link, SaveProfileFn saveProfile)
-    : view_(view), profile_(profile), link_(link), saveProfile_(std::move(saveProfile)) {}
+PointerPage::PointerPage(PointerPageView& view, ProfileSettings& profile, DeviceLink& link, SaveProfileFn saveProfile,
+                         DragSendThrottle::Clock clock)
+    : view_(view),
+      profile_(profile),
+      link_(link),
+      saveProfile_(std::move(saveProfile)),
+      dragSends_(std::move(clock)) {}
 
 void PointerPage::Build() {
     buildStarted_ = true;
@@ -156,7 +161,8 @@ void PointerPage::OnValueBoxNotified(int level, BoxNotice notice) {
         if (text[0] == L'0') view_.SetValueBoxText(level, text.substr(1));  // re-enters: strips every zero
         profile_.DPIValue[level] = LeadingDigits(text);
     }
-    if (!restoring_ && !building_) SendAndSave();
+    // A drag sends and saves by its own pace.
+    if (!restoring_ && !building_ && !dragging_) SendAndSave();
 }
 
 void PointerPage::OnRateButton(int index) {
@@ -204,12 +210,25 @@ bool PointerPage::OnSliderMoved(int x) {
     view_.RepaintSlider();
 
     const int dpi = *value * 100;
-    view_.SetValueBoxText(currentDpiLevel_, std::to_wstring(dpi));  // the box's own rule stores, sends, saves
+    const bool changed = profile_.DPIValue[currentDpiLevel_] != dpi;
+    view_.SetValueBoxText(currentDpiLevel_, std::to_wstring(dpi));  // the box's own rule stores it
     profile_.DPIValue[currentDpiLevel_] = dpi;
-    saveProfile_();
-    SendDpiTable();
+    if (changed) ApplyDragStep(dragSends_.Changed());
     view_.RepaintSlider();
     return true;
+}
+
+void PointerPage::OnSliderReleased() {
+    dragging_ = false;
+    ApplyDragStep(dragSends_.Ended());
+}
+
+void PointerPage::OnSendTimer() { ApplyDragStep(dragSends_.Tick()); }
+
+void PointerPage::ApplyDragStep(const DragSendThrottle::Step& step) {
+    if (step.send) SendDpiTable();
+    if (step.timerMs >= 0) view_.StartSendTimer(step.timerMs);
+    if (step.save) saveProfile_();
 }
 
 // The table also makes the current level the mouse's.

@@ -9,6 +9,7 @@
 #include "device/device_link.h"
 #include "pages/pointer/dpi_slider_math.h"
 #include "pages/pointer/pointer_page_view.h"
+#include "ui/drag_send_throttle.h"
 #include "ui/image_slider_model.h"
 #include "model/profile_settings.h"
 
@@ -29,7 +30,9 @@ public:
     // Notifications of a value box: the text changed, or anything else (focus, update…).
     enum class BoxNotice { Changed, Other };
 
-    PointerPage(PointerPageView& view, ProfileSettings& profile, DeviceLink& link, SaveProfileFn saveProfile);
+    // `clock` paces the DPI tables a slider drag sends (DragSendThrottle).
+    PointerPage(PointerPageView& view, ProfileSettings& profile, DeviceLink& link, SaveProfileFn saveProfile,
+                DragSendThrottle::Clock clock);
     // Told the level the mouse uses whenever the page learns or sets it: after each DPI table it
     // sends (its values may have changed too), after reading the mouse's stage, and with the
     // factory defaults.
@@ -66,11 +69,15 @@ public:
     void OnCountChosen(int count);
     void OnPageClicked();
     // Slider events, x in the slider's client pixels. A move answers false when it was ignored
-    // (the slider's own handling must not see it either).
+    // (the slider's own handling must not see it either). During a drag the DPI table goes out
+    // at most once per DragSendThrottle interval; the release (or the capture lost) sends the
+    // last value and writes the profile once.
     void SetSliderGeometry(const SliderGeometry& geometry) { sliderGeometry_ = geometry; }
     void OnSliderPressed(int x) override;
     bool OnSliderMoved(int x) override;
-    void OnSliderReleased() override { dragging_ = false; }
+    void OnSliderReleased() override;
+    // The timer the page asked for (PointerPageView::StartSendTimer) came.
+    void OnSendTimer();
 
     int CurrentDpiLevel() const { return currentDpiLevel_; }
     int DeviceRateIndex() const { return deviceRateIndex_; }
@@ -82,6 +89,7 @@ private:
     int BoxValue(int level);
     void SendDpiTable();
     void SendAndSave();
+    void ApplyDragStep(const DragSendThrottle::Step& step);
     void MarkRateChoice(int index);
     void ShowRateCaptions();
     static bool ValidLevel(int level) { return level >= 0 && level < kDpiLevelCount; }
@@ -99,6 +107,7 @@ private:
     int sliderValue_ = dpi_slider::kMinimum;
     SliderGeometry sliderGeometry_;
     bool dragging_ = false;
+    DragSendThrottle dragSends_;
     bool restoring_ = false;  // box changes neither select, send nor save while defaults go in
     bool buildStarted_ = false;
     bool building_ = true;    // box changes neither send nor save before the first build is done

@@ -22,6 +22,9 @@ public:
 
     // The slider (and the page behind it) shows PointerPage::SliderValue() now, not later.
     virtual void RepaintSlider() = 0;
+    // Calls PointerPage::OnSendTimer once, `ms` milliseconds from now (an earlier request not yet
+    // due is replaced).
+    virtual void StartSendTimer(int ms) = 0;
     // Clicks the page's hidden button, a no-op command that only stirs the dialog.
     virtual void ClickHiddenButton() = 0;
 };

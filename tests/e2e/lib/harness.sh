@@ -91,10 +91,11 @@ e2e_opened_through_hid() {  # e2e_opened_through_hid PRODUCT
 # Appends one input report to the inbox.
 e2e_inbox() { echo "$*" >> "$E2E_DIR/sim-inbox.txt"; }
 
-e2e_start() {
+e2e_start() {  # e2e_start [WORKING_FOLDER]: the program's copy, started in its own folder or another
   [[ -n "$E2E_EMULATED" ]] && e2e_start_emulated
   : > "$E2E_DIR/diagnostics.txt"
-  (cd "$E2E_DIR" && exec env WINEDEBUG=-all,warn+seh wine "$E2E_PROGRAM" </dev/null >/dev/null 2>"$E2E_DIR/diagnostics.txt") &
+  (cd "${1:-$E2E_DIR}" &&
+    exec env WINEDEBUG=-all,warn+seh wine "$E2E_DIR/$E2E_PROGRAM" </dev/null >/dev/null 2>"$E2E_DIR/diagnostics.txt") &
   E2E_PID=$!
   E2E_WID=$(timeout 60 xdotool search --sync --onlyvisible --limit 1 --name "$E2E_TITLE")
   [[ -n "$E2E_WID" ]] || { echo "FAIL  the main dialog did not appear"; exit 1; }
@@ -274,4 +275,19 @@ e2e_tray_click() {  # e2e_tray_click BUTTON [REPEAT]
   xdotool mousemove --window "$tray" 10 $(( HEIGHT - 10 )); sleep 0.3
   xdotool click --repeat "${2:-1}" --delay 80 "$1"
   sleep 0.6
+}
+
+# The tray menu opens below and right of the pointer: "Start with Windows", a separator, "Exit".
+# Offsets of each item from the pointer.
+E2E_TRAY_START_WITH_WINDOWS="20 10"; E2E_TRAY_EXIT="20 37"
+# The menu opens once the program has asked the Task Scheduler whether its task is there (under
+# Wine the first question starts the scheduler's service, which takes seconds).
+e2e_tray_menu() {  # e2e_tray_menu DX DY [SCREENSHOT]: opens the tray menu and clicks the item there
+  local opened; opened=$(e2e_diag_count '^IndexDlg: tray start with Windows')
+  e2e_tray_click 3 || return 1
+  e2e_wait_diag_more '^IndexDlg: tray start with Windows' "$opened" 20 || return 1
+  sleep 0.4
+  [[ -n "${3:-}" ]] && e2e_screenshot "$3" screen
+  xdotool mousemove_relative "$1" "$2" click 1
+  sleep 0.5
 }
