@@ -234,7 +234,7 @@ def macro_page(s):
     for i, name in enumerate(("A", "35ms", "A", "35ms", "B")):
         r = L.EVENT_LIST
         s.field(img, (r[0], r[1] + 20 * i, r[2], 20), "       " + name, origin=o)
-    words = sample(lang, ["新建", "删除", "编辑", "删除", "保存"], ["New", "Delete", "Edit", "Remove", "Save"])
+    words = sample(lang, ["新建", "删除", "事件", "删除", "保存"], ["New", "Delete", "Events", "Delete", "Save"])
     for (cid, rect), word in zip(L.MACRO_BUTTONS.items(), words):
         s.place(img, r"UI1\macro\bt0.bmp", rect, word, 6, 20, origin=o)
     s.place(img, r"UI1\macro\recordbt0.bmp", L.MACRO_RECORD, sample(lang, "开始录制", "Record"), 7, 20, origin=o)
@@ -314,7 +314,7 @@ def small_windows(s):
     look.text(img, (no[0] + x, no[1] + y + h / 2), sample(lang, "请输入宏的名称", "Please enter a name for the macro"),
               12, WHITE, anchor="lm")
     x, y, w, h = L.NEWMACRO_NAME
-    look.text(img, (no[0] + x + 2, no[1] + y + h / 2), "Reload", 12, (0, 0, 0), anchor="lm")
+    look.text(img, (no[0] + x + 2, no[1] + y + h / 2), "Reload", 12, (255, 255, 255), anchor="lm")  # the name box draws white
     for rect, word in zip(L.NEWMACRO_BUTTONS, sample(lang, ["确认", "取消"], ["Confirm", "Cancel"])):
         s.place(img, r"UI1\newmacro\bt0.bmp", rect, word, 6, 20, origin=no)
     po = (690, 10)

@@ -8,8 +8,9 @@ from .registry import crop, lang_of, paints
 from .texts import tr
 
 KEY_BG = (r"UI1\zh\keydlgbg.bmp", r"UI1\en\keydlgbg.bmp")
-LIST_CARD = (8, 80, 214, 390)
+LIST_CARD = (8, 80, 214, 404)   # tall enough for the key response's two lines of help
 MOUSE_CX, MOUSE_TOP, MOUSE_W, MOUSE_H = 782, 96, 236, 400
+HINT_Y = 84   # above the mouse's top (96): every panel the key page opens lies lower or further left
 
 
 @paints(*KEY_BG)
@@ -36,8 +37,11 @@ def key_page(path):
         look.line(img, pts, (60, 150, 170), 1.2)
         look.circle(img, target, 3.2, fill=look.ACCENT)
         look.circle(img, target, 6, outline=look.ACCENT, width=1, alpha=110)
-        panels.spot(img, (x, y, w, h))
-    look.text(img, (MOUSE_CX, 560), tr("key_mouse_hint", lang), 13, look.TEXT_FAINT, anchor="mm")
+    # No socket under the name buttons: their faces carry their own frame, and the wide lists hide
+    # two of them (the third and fourth); a socket would stay behind as an empty frame.
+    # The hint sits over the mouse: the lists, the combination and fire panels and the fire choices
+    # all open lower down or left of it, so none ever covers it.
+    look.text(img, (MOUSE_CX, HINT_Y), tr("key_mouse_hint", lang), 13, look.TEXT_FAINT, anchor="mm")
     return img
 
 
@@ -166,14 +170,23 @@ def list_title_wide(path):
     return _title_bar(200)
 
 
+LIST_FRAME = (20, 22, 27)            # the floating panels' face (panels.popup_base)
+LIST_TINT = ((196, 203, 212), (184, 192, 202))     # pale steel: the dark captions stay readable
+LIST_LIT = ((150, 226, 240), (118, 212, 232))      # the pointer's entry and the current function
+
+
 def entry(width, state, height=26):
-    """A list entry with a dark caption (styles 4 and 5): silver rows, the accent under the pointer."""
-    tone_top, tone_bottom = ((96, 232, 249), (40, 204, 232)) if state else ((206, 211, 219), (190, 196, 205))
-    img = look.vgradient((width, height), tone_top, tone_bottom)
-    look.line(img, [(0, height - 0.5), (width, height - 0.5)], (150, 158, 170) if not state else (20, 160, 190), 1)
-    look.line(img, [(0, 0.5), (width, 0.5)], (232, 236, 240) if not state else (150, 240, 252), 1)
+    """A list entry with a dark caption (styles 4 and 5): a pale tint inset in the dark panel's
+    frame, so the list reads as one well in the dark theme; the accent tint for the entry under
+    the pointer and for the button's current function, with an accent bar at its left."""
+    img = Image.new("RGB", (width, height), LIST_FRAME)
+    img.paste(look.LINE_HI, (0, 0, 1, height))
+    img.paste(look.LINE_HI, (width - 1, 0, width, height))
+    top, bottom = LIST_LIT if state else LIST_TINT
+    img.paste(look.vgradient((width - 6, height - 1), top, bottom), (3, 0))
+    look.line(img, [(3, height - 0.5), (width - 3, height - 0.5)], (158, 166, 178) if not state else (70, 180, 205), 1)
     if state:
-        img.paste(look.CAPTION_DARK, (0, 0, 3, height))
+        img.paste(look.ACCENT_DEEP, (3, 0, 6, height - 1))
     return img
 
 
@@ -249,8 +262,12 @@ def fire_bg(path):
     panels.divider(img, 8, 212, 38)
     for rect in (L.FIRE_COUNT, L.FIRE_TIME):
         panels.well(img, rect, pad=1, radius=3)
-    look.text(img, (34, 52.5), tr("fire_count", lang), 11, look.TEXT_DIM, anchor="rm")
-    look.text(img, (113, 52.5), tr("fire_interval", lang), 11, look.TEXT_DIM, anchor="rm")
+    # Each label ends 3 pixels before its box and starts clear of what stands left of it.
+    for key, right, room in (("fire_count", 35, 31), ("fire_interval", 114, 36)):
+        label, size = tr(key, lang), 11
+        while look.text_width(label, size) > room and size > 8:
+            size -= 1
+        look.text(img, (right, 52.5), label, size, look.TEXT_DIM, anchor="rm")
     look.text(img, (171, 52.5), tr("ms", lang), 11, look.TEXT_DIM, anchor="lm")
     return img
 

@@ -120,7 +120,7 @@ SYS_LINK = (49, 292, 146, 14)
 SYS_HELP2 = (247, 178, 16, 16)
 SYS_HELP1 = (247, 97, 16, 16)          # not fixed by the page: placed on the lift-off heading row
 SYS_PICTURE2 = (263, 133, 476, 205)
-SYS_PICTURE1 = (263, 52, 476, 205)     # not fixed by the page
+SYS_PICTURE1 = (263, 84, 476, 205)     # not fixed by the page: level with the cards, below the heading
 SYS_STRIPS = [(28, 333, 233, 349), (28, 406, 240, 422), (28, 476, 240, 494)]  # repainted on apply
 
 # The application rules dialog and its controls (src/app/app_rules_dlg_win32.cpp).

@@ -130,31 +130,28 @@ def insert_panel(path):
     return panels.popup_base((100, 210), accent_top=False)
 
 
-def _insert_entry(glyph, state):
-    # Caption inset 15 (style 5): the glyph lives in the inset.
+def _insert_entry(state):
+    # Caption inset 15 (style 5): a small bullet lives in the inset. The words themselves say press
+    # or release ("Key ↓", "按键按下"), so the inset carries no arrow of its own.
     img = entry(100, state, 21)
-    colour = look.CAPTION_DARK
-    glyph(img, (2, 4, 14, 17), colour)
+    icons.dot(img, (4, 4, 16, 17), look.CAPTION_DARK, 0.2)
     return img
 
 
-@paints(r"UI1\macro_insertype\btt0.bmp", r"UI1\macro_insertype\btt1.bmp")
-def insert_press(path):
-    return _insert_entry(lambda i, b, c: icons.arrow(i, b, c, "down"), int(path[-5]))
-
-
-@paints(r"UI1\macro_insertype\bts0.bmp", r"UI1\macro_insertype\bts1.bmp")
-def insert_release(path):
-    return _insert_entry(lambda i, b, c: icons.arrow(i, b, c, "up"), int(path[-5]))
+@paints(r"UI1\macro_insertype\btt0.bmp", r"UI1\macro_insertype\btt1.bmp", r"UI1\macro_insertype\bts0.bmp",
+        r"UI1\macro_insertype\bts1.bmp")
+def insert_press_or_release(path):
+    return _insert_entry(int(path[-5]))
 
 
 @paints(r"UI1\macro_insertype\bt0.bmp", r"UI1\macro_insertype\bt1.bmp")
 def insert_other(path):
-    return _insert_entry(lambda i, b, c: icons.dot(i, b, c, 0.2), int(path[-5]))
+    return _insert_entry(int(path[-5]))
 
 
 # --- new-macro dialog ----------------------------------------------------------------------------------
 NEWMACRO_BG = r"UI1\newmacro\newmarcrobg.bmp"
+NEWMACRO_BOX = (20, 22, 26)
 
 
 @paints(NEWMACRO_BG)
@@ -163,7 +160,9 @@ def new_macro(path):
     # The prompt is a static text drawn on RGB 13: the dialog is that colour.
     img = panels.popup_base((w, h), fill=look.STATIC_BG)
     x, y, fw, fh = L.NEWMACRO_NAME
-    look.rounded(img, (x - 6, y - 4, x + fw + 6, y + fh + 4), 5, fill=(255, 255, 255), outline=look.ACCENT, width=1)
+    # The name box paints itself RGB 20, 22, 26 with white text, as dark as the key page's fields.
+    look.rounded(img, (x - 6, y - 4, x + fw + 6, y + fh + 4), 5, fill=NEWMACRO_BOX, outline=look.ACCENT_DEEP, width=1)
+    img.paste(NEWMACRO_BOX, (x, y, x + fw, y + fh))
     return img
 
 

@@ -25,7 +25,11 @@ def draw_chrome(img):
     look.text(img, (600, 23), "VELMORA", 20, look.TEXT, anchor="mm", kind="display", spacing=5)
     look.rounded(img, (591, 35, 609, 37), 1, fill=look.ACCENT)
     lx, ly, lw, lh = L.MAIN_LINK
-    look.text(img, (600, ly + lh / 2 + 0.5), "velmora.example", 10, look.TEXT_FAINT, anchor="mm")
+    # The link area opens the maker's web site: a globe and the leaves-the-program mark say so in
+    # either language, with no address that could read as a placeholder.
+    # Both sit above the title strip's bottom line, inside the area's top.
+    icons.globe(img, (600 - 11, ly, 600 - 1, ly + 10), look.TEXT_FAINT)
+    icons.external(img, (600 + 1, ly - 1, 600 + 12, ly + 10), look.TEXT_FAINT)
     # Separator between the indicators and the brand, and before the window buttons.
     look.line(img, [(1105.5, 17), (1105.5, 37)], look.LINE, 1)
 

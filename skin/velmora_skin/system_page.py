@@ -8,8 +8,9 @@ from .registry import crop, lang_of, paints
 from .texts import tr
 
 SYS_BG = (r"UI1\zh\sysetdlgbg.bmp", r"UI1\en\sysetdlgbg.bmp")
-MOUSE_CARD = (0, 84, 256, 240)
-WINDOWS_CARD = (0, 250, 256, 510)
+# Wide enough that the help buttons (right edge x 263) sit inside the card, not on its border.
+MOUSE_CARD = (0, 84, 274, 240)
+WINDOWS_CARD = (0, 250, 274, 510)
 ABOUT_CARD = (756, 84, 1075, 510)   # right of where the help pictures open
 
 
@@ -19,9 +20,8 @@ def system_page(path):
     img = panels.page_base(tr("sys_page", lang), tr("sys_page_sub", lang))
     panels.card(img, MOUSE_CARD)
     panels.section(img, (11, 105), tr("lift", lang), 13)
-    for (x, y, w, h), key in zip(L.SYS_LIFT, ("lift_low", "lift_high")):
-        look.text(img, (x + 16, y + 5), tr(key, lang), 12, look.TEXT_DIM, anchor="lm")
-    panels.divider(img, 1, 255, 160)
+    _lift_choice(img, lang)
+    panels.divider(img, MOUSE_CARD[0] + 1, MOUSE_CARD[2] - 1, 160)
     panels.section(img, (11, 186), tr("sensor", lang), 13)
     for (x, y, w, h), key in zip(L.SYS_SENSORS, ("sensor1", "sensor2", "sensor3")):
         look.text(img, (x + 14, y + 5), tr(key, lang), 11, look.TEXT_DIM, anchor="lm")
@@ -48,13 +48,27 @@ def system_page(path):
     return img
 
 
+def _lift_choice(img, lang):
+    """The two lift-off heights as one two-way choice: both marks inside one segmented frame, so
+    the shared check image reads as "this one of the two"."""
+    (x0, y0, _, h), (x1, _, _, _) = L.SYS_LIFT
+    right = x1 + 16 + look.text_width(tr("lift_high", lang), 12) + 10
+    frame = (x0 - 6, y0 - 7, right, y0 + h + 7)
+    look.rounded(img, frame, 6, outline=look.LINE_HI, width=1)
+    look.line(img, [(x1 - 9.5, frame[1] + 1), (x1 - 9.5, frame[3] - 1)], look.LINE_HI, 1)
+    for (x, y, w, h), key in zip(L.SYS_LIFT, ("lift_low", "lift_high")):
+        look.text(img, (x + 16, y + 5), tr(key, lang), 12, look.TEXT_DIM, anchor="lm")
+
+
 def _on_sys(rect):
     return crop(SYS_BG[0], rect)
 
 
 @paints(r"UI1\syset\radiobt0.bmp", r"UI1\syset\radiobt1.bmp")
 def switch(path):
-    return widgets.toggle((10, 10), int(path[-5]), backdrop=_on_sys(L.SYS_LIFT[0]).getpixel((0, 0)))
+    # The sensors and the two Windows options switch on and off each on its own: check boxes. The
+    # lift-off pair shares the image; the page groups it into one two-way choice (system_page).
+    return widgets.check((10, 10), int(path[-5]), backdrop=_on_sys(L.SYS_LIFT[0]).getpixel((0, 0)))
 
 
 @paints(r"UI1\syset\applybt0.bmp", r"UI1\syset\applybt1.bmp")

@@ -76,6 +76,20 @@ def toggle(size, on, backdrop=look.PANEL):
     return img
 
 
+def check(size, on, backdrop=look.PANEL):
+    """A 10 x 10 check box for a switch that stands on its own: an empty rounded square when off,
+    a lit square holding a tick when on (so several on together read as normal)."""
+    w, h = size
+    img = Image.new("RGB", size, backdrop)
+    if on:
+        look.rounded(img, (0, 0, w, h), 2.2, fill=look.ACCENT)
+        look.line(img, [(w * 0.22, h * 0.52), (w * 0.42, h * 0.72), (w * 0.78, h * 0.28)], (6, 40, 50), 1.5)
+    else:
+        look.rounded(img, (0, 0, w, h), 2.2, fill=(18, 20, 24))
+        look.rounded(img, (0.3, 0.3, w - 0.3, h - 0.3), 2.0, outline=(110, 118, 132), width=1.1)
+    return img
+
+
 def slider_track(size, backdrop, groove_h=6):
     w, h = size
     img = Image.new("RGB", size, backdrop)

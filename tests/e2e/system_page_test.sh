@@ -124,7 +124,7 @@ case "$SCENARIO" in
     e2e_click $P_HELP1
     e2e_check "the other help button shows the lift-off picture" e2e_wait_diag '^SystemSettingsDlg: picture lift-off shown$'
     e2e_screenshot help-lift-off
-    e2e_check "the Chinese lift-off picture shows at its place (pixels)" e2e_shot_shows help-lift-off 371 106 zh/prompt1.bmp
+    e2e_check "the Chinese lift-off picture shows at its place (pixels)" e2e_shot_shows help-lift-off 371 138 zh/prompt1.bmp
     e2e_click $P_HELP1
     e2e_check "and hides it again" e2e_wait_diag '^SystemSettingsDlg: picture lift-off hidden$'
 

@@ -33,6 +33,7 @@ public:
     bool choiceShown[kKeyCategoryCount] = {};
     std::wstring listTitles[kKeyCategoryCount];
     std::wstring listEntries[kKeyCategoryCount][11];
+    int listMarked[kKeyCategoryCount] = {-2, -2, -2, -2, -2, -2, -2};  // -2: never marked
     std::vector<std::wstring> macroNames;
     // Fire-key panel.
     std::wstring edits[2];
@@ -41,6 +42,7 @@ public:
     bool firePopupShown = false;
     std::wstring fireWords[5];
     int firePopupWidth = 0;
+    int fireMarked = -2;  // -2: never marked
     // Combination panel.
     std::wstring combination;
     std::wstring modifierCaptions[4];
@@ -69,6 +71,7 @@ public:
     void ShowChoicePanel(KeyCategory c, bool shown) override { choiceShown[At(c)] = shown; }
     void SetListTitle(KeyCategory c, const std::wstring& text) override { listTitles[At(c)] = text; }
     void SetListEntry(KeyCategory c, int i, const std::wstring& text) override { listEntries[At(c)][i] = text; }
+    void MarkListEntry(KeyCategory c, int i) override { listMarked[At(c)] = i; }
     void FillMacroList(const std::vector<std::wstring>& list) override { macroNames = list; }
 
     std::wstring EditText(FireEdit edit) override { return edits[static_cast<int>(edit)]; }
@@ -82,6 +85,7 @@ public:
     void ShowChoicePopup(bool shown) override { firePopupShown = shown; }
     void SetChoiceWord(int i, const std::wstring& text) override { fireWords[i] = text; }
     void SetChoicePopupWidth(int width) override { firePopupWidth = width; }
+    void MarkChoice(int i) override { fireMarked = i; }
 
     void ShowCombination(const std::wstring& text) override { combination = text; }
     void ShowModifier(int m, const std::wstring& caption, bool on) override {
@@ -281,6 +285,47 @@ TEST_F(KeyPageTest, AMediaKeyFromItsListIsAssignedAndEveryPanelCloses) {
     EXPECT_EQ(stored.KeyText[1], L"Play/Pause");
 }
 
+TEST_F(KeyPageTest, EachListMarksTheButtonsCurrentFunctionAndOnlyThere) {
+    page.SelectKey(1);  // the right button does mouse function 1 from the factory
+    Category(KeyCategory::Mouse);
+    EXPECT_EQ(views.listMarked[0], 1);
+    Category(KeyCategory::Media);
+    EXPECT_EQ(views.listMarked[1], -1);
+    page.Panels().OnListEntry(KeyCategory::Media, 4);
+
+    page.SelectKey(1);
+    Category(KeyCategory::Media);
+    EXPECT_EQ(views.listMarked[1], 4);
+    Category(KeyCategory::Mouse);
+    EXPECT_EQ(views.listMarked[0], -1);
+    page.SelectKey(2);  // another button, another function
+    Category(KeyCategory::Media);
+    EXPECT_EQ(views.listMarked[1], -1);
+    Category(KeyCategory::Mouse);
+    EXPECT_EQ(views.listMarked[0], 2);
+}
+
+TEST(CurrentListEntry, FollowsTheTypeAndKeepsIndexesInTheList) {
+    ProfileSettings profile;
+    profile.FuncType[3] = static_cast<int>(KeyFunctionType::SystemKey);
+    const struct {
+        int key, index;
+        KeyCategory list;
+        int expected;
+    } cases[] = {
+        {3, 10, KeyCategory::System, 10},      // the last system key
+        {3, 11, KeyCategory::System, -1},      // past the list: nothing marked
+        {3, -1, KeyCategory::System, -1},
+        {3, 2, KeyCategory::Sensitivity, -1},  // same index, other type
+        {-1, 2, KeyCategory::System, -1},      // no button picked
+        {3, 0, KeyCategory::Macro, -1},        // not a list of functions
+    };
+    for (const auto& c : cases) {
+        profile.FuncIndex[3] = c.index;
+        EXPECT_EQ(CurrentListEntry(profile, c.key, c.list), c.expected) << c.key << " " << c.index;
+    }
+}
+
 TEST_F(KeyPageTest, ListsCutTheirWordsAndOnlyTheWideOnesHideTheNameButtons) {
     words.SetWord(LanguageSection::SystemKeyDlg, 2, L"A system function with a long name");
     page.SelectKey(0);
@@ -403,6 +448,26 @@ TEST_F(KeyPageTest, FireKeyWithTheDefaultsOnTheThirdTarget) {
     EXPECT_EQ(stored.FuncIndex[2], 2);
     EXPECT_EQ(stored.Firecycle[2], 9999);
     EXPECT_EQ(stored.Firetime[2], 1);
+}
+
+TEST_F(KeyPageTest, TheFireChoicesMarkTheButtonsRapidFireThenThePick) {
+    page.SelectKey(2);
+    Category(KeyCategory::Fire);
+    EXPECT_EQ(views.fireMarked, -1);  // the wheel does a mouse function, no rapid fire
+    Fire().OnChoice(3);
+    EXPECT_EQ(views.fireMarked, 3);
+    page.Panels().OnFireConfirm();
+
+    page.SelectKey(2);
+    Category(KeyCategory::Fire);
+    EXPECT_EQ(views.fireMarked, 3);  // its rapid fire now
+    Fire().OnChoice(0);
+    EXPECT_EQ(views.fireMarked, 0);
+    Fire().OnClear();
+    EXPECT_EQ(views.fireMarked, 3);  // back to what the button does
+    page.SelectKey(1);
+    Category(KeyCategory::Fire);
+    EXPECT_EQ(views.fireMarked, -1);
 }
 
 TEST_F(KeyPageTest, AnEmptiedFireTimeIsStoredAsOne) {

@@ -96,8 +96,8 @@ TEST_P(KeyPageScreenshot, TheKeyFunctionPanelAndEachChoicePanel) {
     // The fire-key panel is open last; its target popup beside it.
     Click(GetDlgItem(dlg.FirePanel().Window(), IDC_FIREKEY_CHOICE));
     shot = Shot(L"fire_popup");
-    // Its first button's face, left of the centred word.
-    EXPECT_EQ(shot.At(kPageX + 694 + 4, kPageY + 500 + 21 + 10), PixelOfFile(L"UI1\\firekey_choice\\bt0.bmp", 4, 10));
+    // Sampled above the caption: the target words ("右键连发") reach across the row's middle.
+    EXPECT_EQ(shot.At(kPageX + 694 + 112, kPageY + 500 + 21 + 2), PixelOfFile(L"UI1\\firekey_choice\\bt0.bmp", 112, 2));
     dlg.HideKeyPanels();
 }
 

@@ -60,9 +60,9 @@ void FireKeyDlg::Build(HWND page, KeyPanels& logic) {
             return m == WM_COMMAND;
         })) {
         popup_.SetBackground(images_.Load(skin::SkinPath(kPopupFolder, L"firekey_choicebg.bmp")));
-        const SkinImagePair faces = images_.LoadPair(kPopupFolder, L"bt");
+        targetImages_ = images_.LoadPair(kPopupFolder, L"bt");
         for (int i = 0; i < 5; ++i)
-            MakeSkinButton(targets_[i], popup_.Window(), IDC_FIREKEY_CHOICE_FIRST + i, faces,
+            MakeSkinButton(targets_[i], popup_.Window(), IDC_FIREKEY_CHOICE_FIRST + i, targetImages_,
                            Placement{0, kTargetHeight * i, popupWidth_, kTargetHeight});
     }
 }
@@ -142,6 +142,15 @@ void FireKeyDlg::ShowChoicePopup(bool shown) {
 void FireKeyDlg::SetChoiceWord(int choice, const std::wstring& text) {
     if (choice >= 0 && choice < 5 && targets_[choice].Window())
         targets_[choice].SetCaption(text.c_str(), kTargetStyle, fonts_.Caption20);
+}
+
+void FireKeyDlg::MarkChoice(int choice) {
+    // The marked target keeps the face the pointer gives a target, as a chosen list entry does.
+    for (int i = 0; i < 5; ++i) {
+        if (!targets_[i].Window()) continue;
+        targets_[i].SetImage(i == choice ? targetImages_.hover : targetImages_.normal);
+        PlaceWindow(targets_[i].Window(), Placement{0, kTargetHeight * i, popupWidth_, kTargetHeight});
+    }
 }
 
 void FireKeyDlg::SetChoicePopupWidth(int width) {

@@ -33,6 +33,7 @@ public:
     void ShowChoicePopup(bool shown) override;
     void SetChoiceWord(int choice, const std::wstring& text) override;
     void SetChoicePopupWidth(int width) override;
+    void MarkChoice(int choice) override;
 
 private:
     INT_PTR OnPanelMessage(UINT message, WPARAM wParam);
@@ -47,6 +48,7 @@ private:
     ChildDialog popup_;
     CHTButton title_, choice_, confirm_, clear_;
     CHTButton targets_[5];
+    SkinImagePair targetImages_;
     HBRUSH editBrush_ = nullptr;
     int popupWidth_ = 120;
 };

@@ -13,6 +13,11 @@ void FireKeyPanel::Opened() {
     view_.SetChoiceCaption(L"");
 }
 
+void FireKeyPanel::ShowCurrent(int target) {
+    current_ = target >= 0 && target < key_function::kFireKeyCount ? target : fire_key::kNoChoice;
+    view_.MarkChoice(pending_ != fire_key::kNoChoice ? pending_ : current_);
+}
+
 void FireKeyPanel::Closed() {
     view_.ShowChoicePopup(false);
     pending_ = fire_key::kNoChoice;
@@ -37,12 +42,14 @@ void FireKeyPanel::OnEditChanged(FireEdit edit) {
 void FireKeyPanel::OnChoice(int target) {
     if (target < 0 || target >= key_function::kFireKeyCount) return;
     pending_ = target;
+    view_.MarkChoice(target);
     view_.SetChoiceCaption(words_.Word(LanguageSection::FireKeyDlg, target + 1));
     view_.ShowChoicePopup(false);
 }
 
 void FireKeyPanel::OnClear() {
     pending_ = fire_key::kNoChoice;
+    view_.MarkChoice(current_);
     view_.SetChoiceCaption(L"");
 }
 

@@ -34,6 +34,9 @@ public:
 
     // The panel was shown: 9999 times, 1 ms, no target chosen.
     void Opened();
+    // The button's current rapid-fire target (kNoChoice for another function): the popup marks it
+    // until a target is picked.
+    void ShowCurrent(int target);
     // The panel was hidden: the popup goes with it and the chosen target is forgotten.
     void Closed();
 
@@ -55,4 +58,5 @@ private:
     const LanguageTables& words_;
     const AppConfig& config_;
     int pending_ = fire_key::kNoChoice;
+    int current_ = fire_key::kNoChoice;
 };

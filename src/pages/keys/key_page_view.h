@@ -38,6 +38,8 @@ public:
     // A list panel (mouse, media, system keys, sensitivity): its title and its entries' captions.
     virtual void SetListTitle(KeyCategory list, const std::wstring& text) = 0;
     virtual void SetListEntry(KeyCategory list, int index, const std::wstring& text) = 0;
+    // The entry holding the button's current function wears the selected face; -1 marks none.
+    virtual void MarkListEntry(KeyCategory list, int index) = 0;
     // The macro list panel's names, in library order, nothing selected.
     virtual void FillMacroList(const std::vector<std::wstring>& names) = 0;
 };
@@ -58,6 +60,8 @@ public:
     virtual void ShowChoicePopup(bool shown) = 0;
     virtual void SetChoiceWord(int choice, const std::wstring& text) = 0;
     virtual void SetChoicePopupWidth(int width) = 0;
+    // The target the popup marks (the one picked, else the button's current rapid fire); -1 none.
+    virtual void MarkChoice(int choice) = 0;
 };
 
 class ComboPanelView {

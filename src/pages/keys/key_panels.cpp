@@ -44,6 +44,17 @@ KeyFunctionType ListFunctionType(KeyCategory list) {
     }
 }
 
+int CurrentFunctionIndex(const ProfileSettings& profile, int key, KeyFunctionType type, int count) {
+    if (key < 0 || key >= kButtonCount || profile.FuncType[key] != static_cast<int>(type)) return -1;
+    const int index = profile.FuncIndex[key];
+    return index >= 0 && index < count ? index : -1;
+}
+
+int CurrentListEntry(const ProfileSettings& profile, int key, KeyCategory list) {
+    if (!IsListCategory(list)) return -1;
+    return CurrentFunctionIndex(profile, key, ListFunctionType(list), ListEntryCount(list));
+}
+
 int ListEntryCount(KeyCategory list) {
     switch (list) {
         case KeyCategory::Mouse: return key_function::kMouseFunctionCount;
@@ -105,6 +116,8 @@ void KeyPanels::OnCategory(KeyCategory category) {
     } else {
         ShowChoice(category);
         fire_.Opened();
+        fire_.ShowCurrent(CurrentFunctionIndex(model_.Profile(), model_.CurrentKey(), KeyFunctionType::FireKey,
+                                               key_function::kFireKeyCount));
     }
 }
 
@@ -113,6 +126,7 @@ void KeyPanels::ShowList(KeyCategory list) {
     view.SetListTitle(list, words_.Word(LanguageSection::KeyDlg, model_.CurrentKey() + 1));
     for (int i = 0; i < ListEntryCount(list); ++i)
         view.SetListEntry(list, i, CutToCharacters(words_.Word(ListSection(list), i + 1), key_panels::kEntryLength));
+    view.MarkListEntry(list, CurrentListEntry(model_.Profile(), model_.CurrentKey(), list));
     ShowChoice(list);
 }
 

@@ -6,6 +6,7 @@
 
 #include "model/key_function_type.h"
 #include "model/macro_model.h"
+#include "model/profile_settings.h"
 #include "pages/keys/combo_panel.h"
 #include "pages/keys/fire_key_panel.h"
 #include "pages/keys/key_function_model.h"
@@ -26,6 +27,10 @@ constexpr const wchar_t* kDisableCaptionEnglish = L"Disable";
 bool IsListCategory(KeyCategory category);
 KeyFunctionType ListFunctionType(KeyCategory list);
 int ListEntryCount(KeyCategory list);
+// The index of `key`'s function in `profile` when it is of `type` and below `count`; -1 otherwise.
+int CurrentFunctionIndex(const ProfileSettings& profile, int key, KeyFunctionType type, int count);
+// The entry of `list` that holds `key`'s function in `profile`, or -1 when its function lies elsewhere.
+int CurrentListEntry(const ProfileSettings& profile, int key, KeyCategory list);
 
 class KeyPanels {
 public:

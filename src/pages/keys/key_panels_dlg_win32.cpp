@@ -50,13 +50,14 @@ struct KeyPanelsDlg::ListPanel {
     ChildDialog dialog;
     CHTButton title;
     CHTButton entries[key_function::kSystemKeyCount];
+    SkinImagePair entryImages;
 };
 
 KeyPanelsDlg::KeyPanelsDlg(const AppConfig& config, const UiFontSet& fonts) : config_(config), fonts_(fonts) {
     auto list = [this](KeyCategory c, int templateId, int titleId, int firstId, const wchar_t* folder,
                        const wchar_t* background, Placement place) {
         lists_.push_back(std::unique_ptr<ListPanel>(
-            new ListPanel{c, templateId, titleId, firstId, folder, background, place, {}, {}, {}}));
+            new ListPanel{c, templateId, titleId, firstId, folder, background, place, {}, {}, {}, {}}));
     };
     list(KeyCategory::Mouse, IDD_MOUSEFUNC, IDC_MOUSEFUNC_TITLE, IDC_MOUSEFUNC_FIRST, L"mousefunc", nullptr,
          Placement{464, 139, 179, 286});
@@ -110,9 +111,9 @@ void KeyPanelsDlg::BuildList(HWND page, ListPanel& list) {
     const int width = list.place.width;
     MakeSkinButton(list.title, panel, list.titleId, {images_.Load(skin::SkinPath(list.folder, L"titlebt.bmp")), nullptr},
                    Placement{0, 0, width, kListRowHeight});
-    const SkinImagePair entry = images_.LoadPair(list.folder, L"bt");
+    list.entryImages = images_.LoadPair(list.folder, L"bt");
     for (int i = 0; i < ListEntryCount(list.category); ++i)
-        MakeSkinButton(list.entries[i], panel, list.firstEntryId + i, entry,
+        MakeSkinButton(list.entries[i], panel, list.firstEntryId + i, list.entryImages,
                        Placement{0, kListRowHeight * (i + 1), width, kListRowHeight});
 }
 
@@ -242,6 +243,18 @@ void KeyPanelsDlg::SetListEntry(KeyCategory category, int index, const std::wstr
     ListPanel* list = List(category);
     if (!list || index < 0 || index >= ListEntryCount(category) || !list->entries[index].Window()) return;
     list->entries[index].SetCaption(text.c_str(), kListEntryStyle, fonts_.Caption20);
+}
+
+void KeyPanelsDlg::MarkListEntry(KeyCategory category, int index) {
+    ListPanel* list = List(category);
+    if (!list) return;
+    // The current function keeps the face the pointer gives an entry, as the chosen category does.
+    for (int i = 0; i < ListEntryCount(category); ++i) {
+        CHTButton& entry = list->entries[i];
+        if (!entry.Window()) continue;
+        entry.SetImage(i == index ? list->entryImages.hover : list->entryImages.normal);
+        PlaceWindow(entry.Window(), Placement{0, kListRowHeight * (i + 1), list->place.width, kListRowHeight});
+    }
 }
 
 void KeyPanelsDlg::FillMacroList(const std::vector<std::wstring>& names) {

@@ -40,6 +40,7 @@ public:
     void ShowChoicePanel(KeyCategory category, bool shown) override;
     void SetListTitle(KeyCategory list, const std::wstring& text) override;
     void SetListEntry(KeyCategory list, int index, const std::wstring& text) override;
+    void MarkListEntry(KeyCategory list, int index) override;
     void FillMacroList(const std::vector<std::wstring>& names) override;
 
     // Hands the combination and fire-key panels' showing to their own dialogs.

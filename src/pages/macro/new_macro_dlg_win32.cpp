@@ -18,7 +18,8 @@ constexpr Placement kCancelPlace{172, 100, 63, 18};
 constexpr int kButtonStyle = 6;
 constexpr COLORREF kWhite = RGB(255, 255, 255);
 constexpr COLORREF kNearBlack = RGB(13, 13, 13);
-constexpr COLORREF kBoxGrey = RGB(109, 109, 109);
+// The name box is dark like the key page's fields; the skin paints its frame in the same colour.
+constexpr COLORREF kBoxFace = RGB(20, 22, 26);
 
 struct Words {
     const wchar_t* prompt;
@@ -64,7 +65,7 @@ void NewMacroDlg::Build() {
     confirmButton_ = std::make_unique<CHTButton>();
     cancelButton_ = std::make_unique<CHTButton>();
     promptBrush_ = CreateSolidBrush(kNearBlack);
-    boxBrush_ = CreateSolidBrush(kBoxGrey);
+    boxBrush_ = CreateSolidBrush(kBoxFace);
     SetWindowPos(dialog_, HWND_TOP, place_.x, place_.y, kSize.cx, kSize.cy, 0);
     PlaceWindow(GetDlgItem(dialog_, IDC_NEWMACRO_PROMPT), kPromptPlace);
     PlaceWindow(GetDlgItem(dialog_, IDC_NEWMACRO_NAME), kNamePlace);
@@ -97,7 +98,7 @@ INT_PTR NewMacroDlg::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_CTLCOLOREDIT: {
             HDC dc = reinterpret_cast<HDC>(wParam);
             SetTextColor(dc, kWhite);
-            SetBkColor(dc, kBoxGrey);
+            SetBkColor(dc, kBoxFace);
             return reinterpret_cast<INT_PTR>(boxBrush_);
         }
         case WM_COMMAND: {

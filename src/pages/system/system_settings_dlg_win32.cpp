@@ -38,7 +38,8 @@ constexpr Placement kDefaultPlace{228, 267, 12, 12};
 constexpr Placement kLinkPlace{49, 292, 146, 14};
 // Each help button sits on the heading row of the settings its picture explains.
 constexpr Placement kHelpPlace[2] = {{247, 97, 16, 16}, {247, 178, 16, 16}};
-constexpr Placement kPicturePlace[2] = {{263, 52, 476, 205}, {263, 133, 476, 205}};
+// The lift-off picture opens level with the cards, below the page heading.
+constexpr Placement kPicturePlace[2] = {{263, 84, 476, 205}, {263, 133, 476, 205}};
 constexpr int kHelpId[2] = {IDC_SYSSET_HELP1, IDC_SYSSET_HELP2};
 constexpr int kPictureId[2] = {IDC_SYSSET_PICTURE1, IDC_SYSSET_PICTURE2};
 const wchar_t* const kPictureName[2] = {L"lift-off", L"sensors"};
