@@ -37,7 +37,7 @@ constexpr UINT_PTR kFinishStartUpTimer = 1;
 constexpr UINT_PTR kReportsTimer = 2;
 constexpr UINT kFinishStartUpFallbackMs = 1000;
 // The program in front has had its settling time: one shot, set again for each new program.
-constexpr UINT_PTR kAppProfileTimer = 2;
+constexpr UINT_PTR kAppProfileTimer = 3;
 
 // Caption styles of the main dialog's texts.
 constexpr int kStatusStyle = 2;
@@ -662,8 +662,7 @@ INT_PTR IndexDlg::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
                 controller_->FinishStartUp();
             } else if (wParam == kReportsTimer) {
                 controller_->OnReportsWaiting();
-            }
-            if (wParam == kAppProfileTimer) {
+            } else if (wParam == kAppProfileTimer) {
                 KillTimer(dialog_, kAppProfileTimer);
                 controller_->OnAppProfileTimer();
             }
