@@ -1,5 +1,5 @@
 # Lays out what the installer ships and writes the NSIS lines that install and remove it.
-#   cmake -DDIST_DIR=… -DDATA_DIR=… -DSTAGE_DIR=… -DNSH_FILE=… -DPROGRAMS=a;b -DSKIN=UI1
+#   cmake -DDIST_DIR=… -DDATA_DIR=… -DSTAGE_DIR=… -DNSH_FILE=… -DPROGRAMS=a;b -DSKIN=UI1;UI1_150
 #         -DUSER_FILES=a;b -DUSER_FOLDERS=a;b -P installer_stage.cmake
 # The programs and the skin come from the product folder; the settings files come from data/, as
 # shipped: the product folder may hold the settings of whoever ran the program in it.
@@ -11,7 +11,9 @@ file(MAKE_DIRECTORY ${STAGE_DIR})
 foreach(program IN LISTS PROGRAMS)
   file(COPY ${DIST_DIR}/${program} DESTINATION ${STAGE_DIR})
 endforeach()
-file(COPY ${DIST_DIR}/${SKIN} DESTINATION ${STAGE_DIR})
+foreach(skin IN LISTS SKIN)  # the skin's folder of each display scale
+  file(COPY ${DIST_DIR}/${skin} DESTINATION ${STAGE_DIR})
+endforeach()
 file(COPY ${DATA_DIR}/ DESTINATION ${STAGE_DIR})
 
 file(GLOB entries RELATIVE ${STAGE_DIR} ${STAGE_DIR}/*)

@@ -3,9 +3,10 @@
 
     /usr/bin/python3 skin/test_skin.py --dist dist
 
-Every listed file must exist as a 24-bit uncompressed BMP of its listed size (for most files the
-size of the control or window it is drawn on), nothing unlisted may sit under UI1, and the images
-the program reads pixels or geometry from must hold what it relies on."""
+At every display scale of the manifest, every listed file must exist as a 24-bit uncompressed BMP
+of its listed size at that scale (for most files the size of the control or window it is drawn
+on), nothing unlisted may sit under the scale's folder, and the images the program reads pixels or
+geometry from must hold what it relies on."""
 import argparse
 import colorsys
 import filecmp
@@ -56,26 +57,38 @@ class SkinFiles(unittest.TestCase):
     def setUpClass(cls):
         cls.entries = manifest.load()
         cls.by_path = {e.path: e for e in cls.entries}
+        cls.scales = manifest.scales()
 
-    def file(self, rel):
-        return self.by_path[rel].file_in(DIST)
+    def file(self, rel, percent=100):
+        return self.by_path[rel].file_in(DIST, percent)
 
-    def test_every_listed_file_is_a_24_bit_bmp_of_its_size(self):
-        for e in self.entries:
-            with self.subTest(path=e.path):
-                path = e.file_in(DIST)
-                self.assertTrue(os.path.isfile(path), f"{path} is missing")
-                width, height, bits, compression = read_bmp_header(path)
-                self.assertEqual((bits, compression), (24, 0), "not 24-bit uncompressed")
-                self.assertEqual((width, abs(height)), (e.width, e.height),
-                                 f"drawn on {e.drawn_on}" if e.fixed else "size changed from the manifest's")
+    def test_scales_are_the_ones_the_program_picks_from(self):
+        self.assertEqual(self.scales, [100, 125, 150, 200])
 
-    def test_nothing_unlisted_under_ui1(self):
-        listed = {os.path.normpath(e.file_in(DIST)) for e in self.entries}
-        found = set()
-        for root, _, files in os.walk(os.path.join(DIST, "UI1")):
-            found.update(os.path.normpath(os.path.join(root, f)) for f in files)
-        self.assertEqual(sorted(found - listed), [])
+    def test_every_listed_file_is_a_24_bit_bmp_of_its_size_at_every_scale(self):
+        for percent in self.scales:
+            for e in self.entries:
+                with self.subTest(path=e.path_at(percent)):
+                    path = e.file_in(DIST, percent)
+                    self.assertTrue(os.path.isfile(path), f"{path} is missing")
+                    width, height, bits, compression = read_bmp_header(path)
+                    self.assertEqual((bits, compression), (24, 0), "not 24-bit uncompressed")
+                    self.assertEqual((width, abs(height)), e.size_at(percent),
+                                     f"drawn on {e.drawn_on}" if e.fixed else "size changed from the manifest's")
+
+    def test_sizes_scale_half_up_as_the_program_scales_controls(self):
+        e = self.by_path[r"UI1\index\backgroud.bmp"]
+        self.assertEqual([e.size_at(p) for p in self.scales], [(1200, 728), (1500, 910), (1800, 1092), (2400, 1456)])
+        self.assertEqual(self.by_path[r"UI1\index\profilebt.bmp"].size_at(125), (144, 33))  # 143.75, 32.5
+        self.assertEqual(e.path_at(150), r"UI1_150\index\backgroud.bmp")
+
+    def test_nothing_unlisted_under_any_scale(self):
+        for percent in self.scales:
+            listed = {os.path.normpath(e.file_in(DIST, percent)) for e in self.entries}
+            found = set()
+            for root, _, files in os.walk(os.path.join(DIST, manifest.scale_root(percent))):
+                found.update(os.path.normpath(os.path.join(root, f)) for f in files)
+            self.assertEqual(sorted(found - listed), [], f"at {percent}%")
 
     def test_language_folders_hold_the_same_files(self):
         zh = sorted(e.path[7:] for e in self.entries if e.path.startswith("UI1\\zh\\"))
@@ -110,6 +123,11 @@ class SkinFiles(unittest.TestCase):
         self.assertGreater(hues[-1] - hues[0], 0.6, "the bar does not span the hues")
         # Dragged past the bar's end, the pointer keeps reading the bar's last colour.
         self.assertEqual(len(set(row[-150:])), 1)
+        # At another scale the page reads design x at its device pixel: the same colour.
+        for percent in self.scales[1:]:
+            scaled = self.file(r"UI1\color\colordlgbg.bmp", percent)
+            at = lambda v: manifest.scaled(v, percent)
+            self.assertEqual([pixel(scaled, at(x), at(360)) for x in range(10, 439)], row, f"at {percent}%")
 
     def test_dpi_indicator_parts_fit_its_plate(self):
         # The program lays one line of glyphs (up to five digits, a gap of 6 and "DPI", or the level
@@ -140,11 +158,13 @@ class SkinFiles(unittest.TestCase):
     def test_two_runs_give_the_same_bytes(self):
         with tempfile.TemporaryDirectory() as tmp:
             for only in (r"zh\keydlgbg", r"color\colordlgbg", r"index\power3"):
-                subprocess.run([sys.executable, os.path.join(HERE, "generate_skin.py"), "--out", tmp, "--only", only],
-                               check=True, stdout=subprocess.DEVNULL)
-            for rel in (r"UI1\zh\keydlgbg.bmp", r"UI1\color\colordlgbg.bmp", r"UI1\index\power3.bmp"):
-                self.assertTrue(filecmp.cmp(os.path.join(tmp, *rel.split("\\")), self.file(rel), shallow=False),
-                                f"{rel} differs between two runs")
+                subprocess.run([sys.executable, os.path.join(HERE, "generate_skin.py"), "--out", tmp, "--only", only,
+                                "--scale", "100", "--scale", "150"], check=True, stdout=subprocess.DEVNULL)
+            for percent in (100, 150):
+                for rel in (r"UI1\zh\keydlgbg.bmp", r"UI1\color\colordlgbg.bmp", r"UI1\index\power3.bmp"):
+                    ours = self.by_path[rel].file_in(tmp, percent)
+                    self.assertTrue(filecmp.cmp(ours, self.file(rel, percent), shallow=False),
+                                    f"{rel} at {percent}% differs between two runs")
 
 
 def main():

@@ -14,11 +14,20 @@ if(WIN32)
   set(VELMORA_SETUP_SCRIPT ${CMAKE_SOURCE_DIR}/installer/velmora_driver_setup.nsi)
   string(REPLACE ";" "\\;" user_files "${VELMORA_USER_FILES}")
   string(REPLACE ";" "\\;" user_folders "${VELMORA_USER_FOLDERS}")
+  set(skin_folders)
+  foreach(skin_scale IN LISTS VELMORA_SKIN_SCALES)
+    if(skin_scale EQUAL 100)
+      list(APPEND skin_folders UI1)
+    else()
+      list(APPEND skin_folders UI1_${skin_scale})
+    endif()
+  endforeach()
+  string(REPLACE ";" "\\;" skin_folders "${skin_folders}")
   add_custom_command(
     OUTPUT ${VELMORA_SETUP}
     COMMAND ${CMAKE_COMMAND} -DDIST_DIR=${VELMORA_DIST_DIR} -DDATA_DIR=${CMAKE_SOURCE_DIR}/data
             -DSTAGE_DIR=${VELMORA_SETUP_STAGE} -DNSH_FILE=${VELMORA_SETUP_FILES} -DPROGRAMS=Velmora_driver.exe
-            -DSKIN=UI1 -DUSER_FILES=${user_files} -DUSER_FOLDERS=${user_folders}
+            -DSKIN=${skin_folders} -DUSER_FILES=${user_files} -DUSER_FOLDERS=${user_folders}
             -P ${CMAKE_SOURCE_DIR}/cmake/installer_stage.cmake
     COMMAND ${VELMORA_MAKENSIS} -V2 -INPUTCHARSET UTF8
             "-DPRODUCT=${VELMORA_PRODUCT_NAME}" -DVERSION=${PROJECT_VERSION} "-DPUBLISHER=${VELMORA_PUBLISHER}"

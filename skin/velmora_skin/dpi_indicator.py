@@ -3,7 +3,6 @@ rounded graphite plate with its own coverage (the program makes the corners see-
 plate_alpha.bmp), and the parts the program composes on it at run time: ten digits, the "DPI"
 word, the level word of each language and the level marks, lit and unlit. Every part is drawn on
 the plate's flat inner colour, so a part placed anywhere on it joins without a seam."""
-from PIL import Image
 
 from . import look
 from .registry import lang_of, paints
@@ -22,7 +21,7 @@ WORD_SIZE = 20
 
 @paints(r"UI1\osd\plate.bmp")
 def plate(path):
-    img = Image.new("RGB", PLATE, INNER)
+    img = look.new(PLATE, INNER)
     # A thin accent edge over a darker rim, as the main window's frameless edge.
     look.rounded(img, (0, 0) + PLATE, RADIUS, fill=INNER, outline=look.ACCENT_DEEP, width=2)
     look.line(img, [(RADIUS, 1.5), (PLATE[0] - RADIUS, 1.5)], look.ACCENT, 1)
@@ -31,18 +30,18 @@ def plate(path):
 
 @paints(r"UI1\osd\plate_alpha.bmp")
 def plate_alpha(path):
-    img = Image.new("RGB", PLATE, (0, 0, 0))
+    img = look.new(PLATE, (0, 0, 0))
     look.rounded(img, (0, 0) + PLATE, RADIUS, fill=(255, 255, 255))
     # A touch of see-through inside, so the desktop shows faintly at the plate's body.
-    inner = Image.new("RGB", PLATE, (0, 0, 0))
+    inner = look.new(PLATE, (0, 0, 0))
     look.rounded(inner, (3, 3, PLATE[0] - 3, PLATE[1] - 3), RADIUS - 3, fill=(236, 236, 236))
     mask = inner.convert("L").point(lambda v: 255 if v else 0)
-    img.paste(inner, (0, 0), mask)
+    look.paste(img, inner, (0, 0), mask)
     return img
 
 
 def _glyphs(size, s, px, kind, color, spacing=0):
-    img = Image.new("RGB", size, INNER)
+    img = look.new(size, INNER)
     look.text(img, (size[0] / 2, size[1] / 2 + 1), s, px, color, anchor="mm", kind=kind, spacing=spacing)
     return img
 
@@ -68,6 +67,6 @@ def level_word(path):
 @paints(r"UI1\osd\mark0.bmp", r"UI1\osd\mark1.bmp")
 def mark(path):
     lit = path.endswith("1.bmp")
-    img = Image.new("RGB", MARK, INNER)
+    img = look.new(MARK, INNER)
     look.rounded(img, (0, 0) + MARK, 3, fill=look.ACCENT if lit else look.LINE_HI)
     return img

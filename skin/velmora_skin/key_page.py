@@ -1,5 +1,4 @@
 """The key page, the key-function panel and its choice panels."""
-from PIL import Image
 
 from . import icons, look, panels, widgets
 from . import layout as L
@@ -153,9 +152,9 @@ def sensitivity_bg(path):
 
 
 def _title_bar(width):
-    img = Image.new("RGB", (width, 26), (14, 40, 50))
-    img.paste(look.vgradient((width, 26), (18, 58, 70), (12, 36, 44)), (0, 0))
-    img.paste(look.hgradient((width, 2), look.ACCENT_DEEP, look.ACCENT), (0, 0))
+    img = look.new((width, 26), (14, 40, 50))
+    look.paste(img, look.vgradient((width, 26), (18, 58, 70), (12, 36, 44)), (0, 0))
+    look.paste(img, look.hgradient((width, 2), look.ACCENT_DEEP, look.ACCENT), (0, 0))
     look.line(img, [(0, 25.5), (width, 25.5)], look.ACCENT_DEEP, 1)
     return img
 
@@ -179,14 +178,14 @@ def entry(width, state, height=26):
     """A list entry with a dark caption (styles 4 and 5): a pale tint inset in the dark panel's
     frame, so the list reads as one well in the dark theme; the accent tint for the entry under
     the pointer and for the button's current function, with an accent bar at its left."""
-    img = Image.new("RGB", (width, height), LIST_FRAME)
-    img.paste(look.LINE_HI, (0, 0, 1, height))
-    img.paste(look.LINE_HI, (width - 1, 0, width, height))
+    img = look.new((width, height), LIST_FRAME)
+    look.fill(img, (0, 0, 1, height), look.LINE_HI)
+    look.fill(img, (width - 1, 0, width, height), look.LINE_HI)
     top, bottom = LIST_LIT if state else LIST_TINT
-    img.paste(look.vgradient((width - 6, height - 1), top, bottom), (3, 0))
+    look.paste(img, look.vgradient((width - 6, height - 1), top, bottom), (3, 0))
     look.line(img, [(3, height - 0.5), (width - 3, height - 0.5)], (158, 166, 178) if not state else (70, 180, 205), 1)
     if state:
-        img.paste(look.ACCENT_DEEP, (3, 0, 6, height - 1))
+        look.fill(img, (3, 0, 6, height - 1), look.ACCENT_DEEP)
     return img
 
 
@@ -207,7 +206,7 @@ def macro_choice(path):
     x, y, w, h = L.MACRO_CHOICE_LIST
     # The list box paints RGB 109 grey from (6, 5) down past the bottom edge.
     look.rounded(img, (x - 3, y - 3, x + w + 3, 199 + 8), 5, fill=look.FIELD)
-    img.paste(look.LINE_HI, (0, 198, 123, 199))
+    look.fill(img, (0, 198, 123, 199), look.LINE_HI)
     return img
 
 

@@ -2,8 +2,8 @@
 headings carry both. The colour bar is part of the background: the page reads the picked colour
 from pixel row 360."""
 import colorsys
+import math
 
-from PIL import Image
 
 from . import icons, look, panels, widgets
 from . import layout as L
@@ -59,20 +59,23 @@ def light_page(path):
         look.text(img, (x + 2, y + h + 9), ends[0], 10, look.TEXT_FAINT, anchor="lm")
         look.text(img, (x + w - 2, y + h + 9), ends[1], 10, look.TEXT_FAINT, anchor="rm")
     # The colour bar, with rounded ends, then the exact pixels of the row the page reads.
+    # At another scale the page reads design x at device column px(x): each device column takes
+    # the colour of the design x it stands for.
     bx0, by0, bx1, by1 = BAND
-    bar = Image.new("RGB", (bx1 - bx0, by1 - by0))
-    for x in range(bx0, bx1):
-        bar.paste(spectrum(x), (x - bx0, 0, x - bx0 + 1, by1 - by0))
-    img.paste(bar, (bx0, by0), look.mask_rounded(bar.size, 4))
+    design_x = lambda dx: math.floor(dx * 100 / look.PERCENT + 0.5)
+    bar = look.new((bx1 - bx0, by1 - by0))
+    for dx in range(bar.size[0]):
+        bar.paste(spectrum(design_x(look.px(bx0) + dx)), (dx, 0, dx + 1, bar.size[1]))
+    look.paste(img, bar, (bx0, by0), look.mask_rounded((bx1 - bx0, by1 - by0), 4))
     row = L.LIGHT_SPECTRUM_ROW
-    for x in range(bx0, bx1):
-        img.putpixel((x, row), spectrum(x))
+    for dx in range(look.px(bx0), look.px(bx1)):
+        img.putpixel((dx, look.px(row)), spectrum(design_x(dx)))
     # Past the bar's end the pointer can still be dragged (up to the slider's x limit): the row goes
     # on in the bar's last colour, as a fine rail.
     end = L.LIGHT_PICK_X[1] + 2
     look.circle(img, (end, row + 0.5), 2.5, fill=spectrum(bx1 - 1))
-    for x in range(bx1, end + 1):
-        img.putpixel((x, row), spectrum(bx1 - 1))
+    for dx in range(look.px(bx1), look.px(end) + 1):
+        img.putpixel((dx, look.px(row)), spectrum(bx1 - 1))
     zh, en = both("light_white")
     look.text(img, (end - 2, row - 9), f"{zh} {en}", 10, look.TEXT_FAINT, anchor="rm")
     # The mouse, lit in the accent colour.
@@ -134,6 +137,6 @@ def effect_entry(path):
     if state:
         img = look.vgradient((175, 26), (88, 228, 247), (24, 196, 226))
     else:
-        img = Image.new("RGB", (175, 26), (20, 22, 27))
+        img = look.new((175, 26), (20, 22, 27))
         look.line(img, [(8, 25.5), (167, 25.5)], (34, 38, 46), 1)
     return img

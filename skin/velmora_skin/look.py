@@ -4,6 +4,10 @@ Shapes are drawn on a layer four times larger and reduced by area averaging, whi
 edges without depending on any renderer's anti-aliasing. Text is drawn at its final size so that
 FreeType's hinting keeps small captions crisp; headings get a touch of weight by being drawn at
 twice the size with a thin stroke and reduced.
+
+Painters give every place and size in design pixels (the 100% layout); the helpers here draw at
+the display scale being drawn (`set_scale`): positions, sizes, line widths and font sizes are
+multiplied before anything is drawn, so a 150% image is drawn at 150%, never enlarged.
 """
 from functools import lru_cache
 import math
@@ -39,6 +43,63 @@ OK = (64, 220, 128)
 
 SS = 4  # supersampling factor for shapes
 
+# --- display scale -----------------------------------------------------------------------------
+SCALES = (100, 125, 150, 200)
+PERCENT = 100
+
+
+def set_scale(percent):
+    """Draws from now on at `percent` of the design size."""
+    global PERCENT
+    if percent not in SCALES:
+        raise ValueError(f"no skin scale {percent}")
+    PERCENT = percent
+
+
+def sc(v):
+    """A design length or coordinate at the scale being drawn (unchanged, type and all, at 100%)."""
+    return v if PERCENT == 100 else v * PERCENT / 100
+
+
+def px(v):
+    """A whole design pixel count at the scale being drawn, rounded as the program rounds it
+    (half away from zero), so images and the controls they are drawn on agree."""
+    if PERCENT == 100:
+        return v
+    if isinstance(v, int):
+        return scaled_int(v, PERCENT)
+    return math.floor(v * PERCENT / 100 + 0.5)
+
+
+def scaled_int(v, percent):
+    v = int(v)
+    return (v * percent + 50) // 100 if v >= 0 else -((-v * percent + 50) // 100)
+
+
+def size_px(size):
+    return (px(size[0]), px(size[1]))
+
+
+def box_px(box):
+    """A design box (x0, y0, x1, y1) as whole device pixels: edges where the program puts them."""
+    x0, y0, x1, y1 = box
+    return (px(x0), px(y0), px(x0) + px(x1 - x0), px(y0) + px(y1 - y0))
+
+
+def new(size, color=(0, 0, 0), mode="RGB"):
+    """A new image of a design size."""
+    return Image.new(mode, size_px(size), color)
+
+
+def fill(img, box, color):
+    """Fills a design box (x0, y0, x1, y1) with a flat colour."""
+    img.paste(color, box_px(box))
+
+
+def paste(img, src, at, mask=None):
+    """Pastes an image drawn at this scale at a design point."""
+    img.paste(src, (px(at[0]), px(at[1])), mask)
+
 # --- fonts -----------------------------------------------------------------------------------
 # Each font file with the Debian package that ships it, so that a missing one is named, not traced.
 _CJK = ("/usr/share/fonts/truetype/wqy/wqy-microhei.ttc", "fonts-wqy-microhei")
@@ -62,26 +123,43 @@ def font(size, kind="ui"):
     return ImageFont.truetype(path, size, index=0)
 
 
-def text_width(s, size, kind="ui", bold=False):
+def font_px(size):
+    """The pixel size of a design font size at the scale being drawn."""
+    return size if PERCENT == 100 else max(1, round(size * PERCENT / 100))
+
+
+def _device_width(s, size, kind="ui", bold=False):
     f = font(size * 2 if bold else size, kind)
     w = f.getlength(s)
     return w / 2 if bold else w
 
 
+def text_width(s, size, kind="ui", bold=False):
+    """The width of a text in design pixels (measured with the font drawn at this scale)."""
+    w = _device_width(s, font_px(size), kind, bold)
+    return w if PERCENT == 100 else w * 100 / PERCENT
+
+
 def text(img, xy, s, size, color, anchor="lm", kind="ui", bold=False, spacing=0):
-    """Draws a single line. `bold` thickens it slightly (headings); `spacing` tracks letters."""
+    """Draws a single line at a design point. `bold` thickens it slightly (headings); `spacing`
+    tracks letters."""
+    _text(img, (sc(xy[0]), sc(xy[1])), s, font_px(size), color, anchor, kind, bold, sc(spacing))
+
+
+def _text(img, xy, s, size, color, anchor="lm", kind="ui", bold=False, spacing=0):
+    # Device pixels from here on.
     if not s:
         return
     if spacing:
         x, y = xy
-        total = sum(text_width(ch, size, kind, bold) for ch in s) + spacing * (len(s) - 1)
+        total = sum(_device_width(ch, size, kind, bold) for ch in s) + spacing * (len(s) - 1)
         if anchor[0] == "m":
             x -= total / 2
         elif anchor[0] == "r":
             x -= total
         for ch in s:
-            text(img, (x, y), ch, size, color, "l" + anchor[1], kind, bold)
-            x += text_width(ch, size, kind, bold) + spacing
+            _text(img, (x, y), ch, size, color, "l" + anchor[1], kind, bold)
+            x += _device_width(ch, size, kind, bold) + spacing
         return
     if not bold:
         ImageDraw.Draw(img).text(xy, s, font=font(size, kind), fill=color, anchor=anchor)
@@ -105,10 +183,15 @@ def text(img, xy, s, size, color, anchor="lm", kind="ui", bold=False, spacing=0)
     padded = Image.new("L", (w2 * 2, h2 * 2), 0)
     padded.paste(layer, (0, 0))
     mask = padded.resize((w2, h2), Image.BOX)
-    paste_colour(img, color, mask, (int(ox // 2), int(oy // 2)))
+    _paste_colour(img, color, mask, (int(ox // 2), int(oy // 2)))
 
 
 def paste_colour(img, color, mask, at):
+    """Paints a flat colour through a mask drawn at this scale, at a design point."""
+    _paste_colour(img, color, mask, (px(at[0]), px(at[1])))
+
+
+def _paste_colour(img, color, mask, at):
     solid = Image.new("RGB", mask.size, color)
     img.paste(solid, at, mask)
 
@@ -127,13 +210,16 @@ def paragraph(img, xy, s, size, color, width, leading=1.55):
 
 
 # --- shapes ----------------------------------------------------------------------------------
+# Public helpers take design pixels; the ones named with a leading underscore work in the device
+# pixels of the image being drawn.
 class Layer:
-    """A supersampled RGBA drawing surface over a region of an image."""
+    """A supersampled RGBA drawing surface over a design-sized region of an image: `box` and `s`
+    turn design pixels into the layer's pixels, and `result` is the region at this scale."""
 
-    def __init__(self, size, scale=SS):
-        self.scale = scale
-        self.size = size
-        self.img = Image.new("RGBA", (size[0] * scale, size[1] * scale), (0, 0, 0, 0))
+    def __init__(self, size, scale=SS, device=False):
+        self.scale = scale if device or PERCENT == 100 else scale * PERCENT / 100
+        self.size = tuple(size) if device else size_px(size)
+        self.img = Image.new("RGBA", (self.size[0] * scale, self.size[1] * scale), (0, 0, 0, 0))
         self.draw = ImageDraw.Draw(self.img)
 
     def s(self, v):
@@ -154,33 +240,50 @@ def _rgba(c, a=255):
 
 def rounded(img, box, radius, fill=None, outline=None, width=1, alpha=255):
     """An anti-aliased rounded rectangle over `box` (x0, y0, x1, y1; x1/y1 exclusive)."""
+    _rounded(img, tuple(sc(v) for v in box), sc(radius), fill, outline, sc(width), alpha)
+
+
+def _rounded(img, box, radius, fill=None, outline=None, width=1, alpha=255):
     x0, y0, x1, y1 = box
     ox, oy = math.floor(x0), math.floor(y0)
     w, h = math.ceil(x1) - ox, math.ceil(y1) - oy
-    lay = Layer((w, h))
+    lay = Layer((w, h), device=True)
     b = lay.box((x0 - ox, y0 - oy, x1 - ox, y1 - oy))
     r = lay.s(radius)
     if fill is not None:
         lay.draw.rounded_rectangle(b, r, fill=_rgba(fill, alpha))
     if outline is not None:
         lay.draw.rounded_rectangle(b, r, outline=_rgba(outline, alpha), width=max(1, round(lay.s(width))))
-    overlay(img, lay.result(), (ox, oy))
+    _overlay(img, lay.result(), (ox, oy))
 
 
 def overlay(img, rgba, at):
+    """Lays an RGBA image drawn at this scale over `img` at a design point."""
+    _overlay(img, rgba, (px(at[0]), px(at[1])))
+
+
+def _overlay(img, rgba, at):
     region = img.crop((at[0], at[1], at[0] + rgba.size[0], at[1] + rgba.size[1])).convert("RGBA")
     region.alpha_composite(rgba)
     img.paste(region.convert("RGB"), at)
 
 
 def mask_rounded(size, radius, inset=0):
-    lay = Layer(size)
+    return _mask_rounded(size_px(size), sc(radius), sc(inset))
+
+
+def _mask_rounded(size, radius, inset=0):
+    lay = Layer(size, device=True)
     lay.draw.rounded_rectangle(lay.box((inset, inset, size[0] - inset, size[1] - inset)),
                                lay.s(radius), fill=(255, 255, 255, 255))
     return lay.result().split()[3]
 
 
 def vgradient(size, top, bottom):
+    return _vgradient(size_px(size), top, bottom)
+
+
+def _vgradient(size, top, bottom):
     w, h = size
     col = Image.new("RGB", (1, h))
     for y in range(h):
@@ -190,7 +293,7 @@ def vgradient(size, top, bottom):
 
 
 def hgradient(size, left, right):
-    w, h = size
+    w, h = size_px(size)
     row = Image.new("RGB", (w, 1))
     for x in range(w):
         t = x / max(1, w - 1)
@@ -199,9 +302,9 @@ def hgradient(size, left, right):
 
 
 def gradient_rounded(img, box, radius, top, bottom, outline=None, width=1):
-    x0, y0, x1, y1 = (int(v) for v in box)
+    x0, y0, x1, y1 = box_px(tuple(int(v) for v in box))
     size = (x1 - x0, y1 - y0)
-    img.paste(vgradient(size, top, bottom), (x0, y0), mask_rounded(size, radius))
+    img.paste(_vgradient(size, top, bottom), (x0, y0), _mask_rounded(size, sc(radius)))
     if outline is not None:
         rounded(img, box, radius, outline=outline, width=width)
 
@@ -211,25 +314,30 @@ def mix(a, b, t):
 
 
 def glow(img, shape_fn, size, at, color, blur, strength=1.0):
-    """Draws a soft light: `shape_fn(draw, layer)` paints white into a mask that is blurred."""
+    """Draws a soft light: `shape_fn(layer)` paints white (in the layer's design pixels, through
+    `layer.box` and `layer.s`) into a mask that is blurred."""
     lay = Layer(size)
     shape_fn(lay)
-    mask = lay.result().split()[3].filter(ImageFilter.GaussianBlur(blur))
+    mask = lay.result().split()[3].filter(ImageFilter.GaussianBlur(sc(blur)))
     if strength != 1.0:
         mask = mask.point(lambda v: min(255, round(v * strength)))
     paste_colour(img, color, mask, at)
 
 
 def line(img, points, color, width=1.0, alpha=255):
+    _line(img, [(sc(x), sc(y)) for x, y in points], color, sc(width), alpha)
+
+
+def _line(img, points, color, width=1.0, alpha=255):
     xs = [p[0] for p in points]
     ys = [p[1] for p in points]
     pad = width + 2
     ox, oy = math.floor(min(xs) - pad), math.floor(min(ys) - pad)
     w, h = math.ceil(max(xs) + pad) - ox, math.ceil(max(ys) + pad) - oy
-    lay = Layer((w, h))
+    lay = Layer((w, h), device=True)
     pts = [((x - ox) * lay.scale, (y - oy) * lay.scale) for x, y in points]
     lay.draw.line(pts, fill=_rgba(color, alpha), width=max(1, round(width * lay.scale)), joint="curve")
-    overlay(img, lay.result(), (ox, oy))
+    _overlay(img, lay.result(), (ox, oy))
 
 
 def circle(img, centre, radius, fill=None, outline=None, width=1.0, alpha=255):
@@ -238,18 +346,19 @@ def circle(img, centre, radius, fill=None, outline=None, width=1.0, alpha=255):
 
 
 def polygon(img, points, fill, alpha=255):
+    points = [(sc(x), sc(y)) for x, y in points]
     xs = [p[0] for p in points]
     ys = [p[1] for p in points]
     ox, oy = math.floor(min(xs)) - 1, math.floor(min(ys)) - 1
     w, h = math.ceil(max(xs)) - ox + 2, math.ceil(max(ys)) - oy + 2
-    lay = Layer((w, h))
+    lay = Layer((w, h), device=True)
     lay.draw.polygon([((x - ox) * lay.scale, (y - oy) * lay.scale) for x, y in points],
                      fill=_rgba(fill, alpha))
-    overlay(img, lay.result(), (ox, oy))
+    _overlay(img, lay.result(), (ox, oy))
 
 
 def blank(size, color=BASE):
-    return Image.new("RGB", size, color)
+    return new(size, color)
 
 
 def noise_free_vignette(img, strength=0.35):

@@ -1,5 +1,4 @@
 """The macro page, its insert-type panel and the new-macro dialog."""
-from PIL import Image
 
 from . import icons, look, panels, widgets
 from . import layout as L
@@ -44,7 +43,7 @@ def macro_page(path):
     # The insert controls (key, delay box, movement) appear here; the program draws their texts on
     # RGB 13, so the area is that colour.
     look.rounded(img, INSERT_AREA, 6, fill=look.STATIC_BG)
-    img.paste(look.STATIC_BG, (INSERT_AREA[0] + 4, INSERT_AREA[1] + 2, INSERT_AREA[2] - 4, INSERT_AREA[3] - 2))
+    look.fill(img, (INSERT_AREA[0] + 4, INSERT_AREA[1] + 2, INSERT_AREA[2] - 4, INSERT_AREA[3] - 2), look.STATIC_BG)
 
     panels.card(img, TIPS_CARD, tr("tips", lang), title_y=111)
     look.paragraph(img, (TIPS_CARD[0] + 22, 136), tr("macro_tip", lang), 13, look.TEXT_DIM,
@@ -162,7 +161,7 @@ def new_macro(path):
     x, y, fw, fh = L.NEWMACRO_NAME
     # The name box paints itself RGB 20, 22, 26 with white text, as dark as the key page's fields.
     look.rounded(img, (x - 6, y - 4, x + fw + 6, y + fh + 4), 5, fill=NEWMACRO_BOX, outline=look.ACCENT_DEEP, width=1)
-    img.paste(NEWMACRO_BOX, (x, y, x + fw, y + fh))
+    look.fill(img, (x, y, x + fw, y + fh), NEWMACRO_BOX)
     return img
 
 

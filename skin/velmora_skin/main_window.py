@@ -1,6 +1,5 @@
 """The main window: its three backgrounds, the title strip, the navigation rail and the bottom
 strip with their buttons and indicators."""
-from PIL import Image
 
 from . import icons, look, widgets
 from . import layout as L
@@ -13,14 +12,14 @@ HOME = r"UI1\index\backgroud.bmp"
 
 def draw_chrome(img):
     w, h = L.MAIN
-    img.paste(look.vgradient((w, L.TITLE_H), (16, 17, 21), look.RAIL), (0, 0))
+    look.paste(img, look.vgradient((w, L.TITLE_H), (16, 17, 21), look.RAIL), (0, 0))
     look.line(img, [(0, L.TITLE_H - 0.5), (w, L.TITLE_H - 0.5)], look.LINE, 1)
-    img.paste(look.RAIL, (0, L.TITLE_H, L.RAIL_W, L.BOTTOM_Y))
+    look.fill(img, (0, L.TITLE_H, L.RAIL_W, L.BOTTOM_Y), look.RAIL)
     look.line(img, [(L.RAIL_W - 0.5, L.TITLE_H), (L.RAIL_W - 0.5, L.BOTTOM_Y)], look.LINE, 1)
-    img.paste(look.vgradient((w, h - L.BOTTOM_Y), look.RAIL, (8, 9, 11)), (0, L.BOTTOM_Y))
+    look.paste(img, look.vgradient((w, h - L.BOTTOM_Y), look.RAIL, (8, 9, 11)), (0, L.BOTTOM_Y))
     look.line(img, [(0, L.BOTTOM_Y + 0.5), (w, L.BOTTOM_Y + 0.5)], look.LINE, 1)
     # A thin accent line on the top edge gives the frameless window its edge.
-    img.paste(look.hgradient((w, 2), look.ACCENT_DEEP, look.ACCENT), (0, 0))
+    look.paste(img, look.hgradient((w, 2), look.ACCENT_DEEP, look.ACCENT), (0, 0))
     # Brand, centred over the web link.
     look.text(img, (600, 23), "VELMORA", 20, look.TEXT, anchor="mm", kind="display", spacing=5)
     look.rounded(img, (591, 35, 609, 37), 1, fill=look.ACCENT)

@@ -13,8 +13,41 @@ class Entry:
     fixed: bool        # the control's or window's rectangle fixes the size
     drawn_on: str
 
-    def file_in(self, dist_dir):
-        return os.path.join(dist_dir, *self.path.split("\\"))
+    def file_in(self, dist_dir, percent=100):
+        return os.path.join(dist_dir, *self.path_at(percent).split("\\"))
+
+    def path_at(self, percent):
+        """Where the image drawn at `percent` lives: UI1 itself at 100%, UI1_<percent> beside it."""
+        return self.path if percent == 100 else scale_root(percent) + self.path[len(ROOT):]
+
+    def size_at(self, percent):
+        """Its size at `percent`: each side scaled as the program scales a control's size."""
+        return tuple(scaled(v, percent) for v in (self.width, self.height))
+
+
+ROOT = "UI1"
+
+
+def scale_root(percent):
+    return ROOT if percent == 100 else f"{ROOT}_{percent}"
+
+
+def scaled(v, percent):
+    """A design pixel count at `percent`, rounded half away from zero (as the program does)."""
+    return (v * percent + 50) // 100 if v >= 0 else -((-v * percent + 50) // 100)
+
+
+def scales(path=MANIFEST):
+    """The display scales the skin is drawn at, in percent (the manifest's "scales" line)."""
+    with open(path, encoding="utf-8") as f:
+        for raw in f:
+            fields = raw.split()
+            if fields and fields[0] == "scales":
+                found = [int(v) for v in fields[1:]]
+                if not found or found[0] != 100 or sorted(set(found)) != found:
+                    raise ValueError(f"{path}: the scales line must start at 100 and rise")
+                return found
+    raise ValueError(f"{path}: no scales line")
 
 
 def load(path=MANIFEST):
@@ -22,7 +55,7 @@ def load(path=MANIFEST):
     with open(path, encoding="utf-8") as f:
         for number, raw in enumerate(f, 1):
             line = raw.strip()
-            if not line or line.startswith("#"):
+            if not line or line.startswith("#") or line.split()[0] == "scales":
                 continue
             fields = line.split(None, 4)
             if len(fields) < 4 or fields[3] not in ("=", "~"):

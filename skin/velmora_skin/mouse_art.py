@@ -36,23 +36,26 @@ def _half_width_at(pts, cx, y):
 def draw_mouse(img, cx, top, width, height, lit=True, accent=look.ACCENT, dim=False):
     """Draws the mouse and returns the anchor points of its buttons (image coordinates):
     left, right, wheel, side_l1, side_l2, side_r1, side_r2."""
-    k = 4
+    # Drawn on a layer of 4 pixels to each device pixel; k is that layer's pixels per design pixel.
+    ss = 4
+    k = ss if look.PERCENT == 100 else ss * look.PERCENT / 100
     pad = 40
     ox, oy = int(cx - width / 2 - pad), int(top - pad)
-    W, H = int(width + 2 * pad), int(height + 2 * pad)
+    DW, DH = look.size_px((int(width + 2 * pad), int(height + 2 * pad)))
+    LW, LH = DW * ss, DH * ss
     pts = _outline(cx, top, width, height)
     local = [((x - ox) * k, (y - oy) * k) for x, y in pts]
 
     def to_local(x, y):
         return ((x - ox) * k, (y - oy) * k)
 
-    body_mask = Image.new("L", (W * k, H * k), 0)
+    body_mask = Image.new("L", (LW, LH), 0)
     ImageDraw.Draw(body_mask).polygon(local, fill=255)
 
     shell_top, shell_bottom = ((44, 48, 57), (20, 22, 27)) if not dim else ((30, 32, 37), (18, 19, 22))
-    shade = look.vgradient((W * k, H * k), shell_top, shell_bottom)
+    shade = look._vgradient((LW, LH), shell_top, shell_bottom)
     # A soft highlight on the front left, as if lit from above the screen.
-    hl = Image.new("L", (W * k, H * k), 0)
+    hl = Image.new("L", (LW, LH), 0)
     hd = ImageDraw.Draw(hl)
     hx, hy = to_local(cx - width * 0.18, top + height * 0.22)
     hd.ellipse((hx - width * 0.30 * k, hy - height * 0.22 * k, hx + width * 0.30 * k, hy + height * 0.22 * k),
@@ -60,7 +63,7 @@ def draw_mouse(img, cx, top, width, height, lit=True, accent=look.ACCENT, dim=Fa
     hl = hl.filter(ImageFilter.GaussianBlur(width * 0.12 * k))
     shade.paste(Image.new("RGB", shade.size, (120, 130, 150)), (0, 0), hl)
 
-    layer = Image.new("RGBA", (W * k, H * k), (0, 0, 0, 0))
+    layer = Image.new("RGBA", (LW, LH), (0, 0, 0, 0))
     layer.paste(shade, (0, 0), body_mask)
     d = ImageDraw.Draw(layer)
 
@@ -68,7 +71,7 @@ def draw_mouse(img, cx, top, width, height, lit=True, accent=look.ACCENT, dim=Fa
     rim = (70, 77, 92, 255) if not dim else (48, 52, 60, 255)
     # Button split: along the centre from the front to the palm line.
     split_y = top + height * 0.43
-    d.line([to_local(cx, top + 2), to_local(cx, split_y)], fill=seam, width=3 * k // 2)
+    d.line([to_local(cx, top + 2), to_local(cx, split_y)], fill=seam, width=int(3 * k // 2))
     # The palm line: a gentle curve from flank to flank behind the buttons.
     curve = []
     hw = _half_width_at(pts, cx, split_y)
@@ -77,7 +80,7 @@ def draw_mouse(img, cx, top, width, height, lit=True, accent=look.ACCENT, dim=Fa
         x = cx + u * (hw + 2)
         y = split_y - 10 * (1 - u * u) + 4
         curve.append(to_local(x, y))
-    d.line(curve, fill=seam, width=3 * k // 2, joint="curve")
+    d.line(curve, fill=seam, width=int(3 * k // 2), joint="curve")
 
     # Wheel.
     ww, wt, wb = width * 0.11, top + height * 0.11, top + height * 0.29
@@ -88,7 +91,7 @@ def draw_mouse(img, cx, top, width, height, lit=True, accent=look.ACCENT, dim=Fa
                         fill=wheel_fill)
     for i in range(1, 9):
         y = wt + (wb - wt) * i / 9
-        d.line([to_local(cx - ww / 2 + 2, y), to_local(cx + ww / 2 - 2, y)], fill=(30, 33, 40, 255), width=k)
+        d.line([to_local(cx - ww / 2 + 2, y), to_local(cx + ww / 2 - 2, y)], fill=(30, 33, 40, 255), width=int(k))
 
     # Side buttons: two slim keys on each flank.
     sides = {}
@@ -101,11 +104,11 @@ def draw_mouse(img, cx, top, width, height, lit=True, accent=look.ACCENT, dim=Fa
             box = (min(x_out, x_in), y0, max(x_out, x_in), y1)
             d.rounded_rectangle((*to_local(box[0], box[1]), *to_local(box[2], box[3])), radius=4 * k,
                                 fill=(58, 64, 76, 255) if not dim else (40, 43, 50, 255),
-                                outline=seam, width=k)
+                                outline=seam, width=int(k))
             sides[("l" if side < 0 else "r") + name] = (x_out, (y0 + y1) / 2)
 
     # Rim light around the shell.
-    d.line(local + local[:1], fill=rim, width=k * 3 // 2)
+    d.line(local + local[:1], fill=rim, width=int(k * 3 // 2))
 
     # Palm logo: a chevron "V".
     lx, ly = cx, top + height * 0.70
@@ -113,38 +116,38 @@ def draw_mouse(img, cx, top, width, height, lit=True, accent=look.ACCENT, dim=Fa
     d.line([to_local(lx - s, ly - s * 0.6), to_local(lx, ly + s * 0.6), to_local(lx + s, ly - s * 0.6)],
            fill=(90, 98, 114, 255) if not dim else (55, 59, 68, 255), width=int(2.2 * k), joint="curve")
 
-    result = layer.resize((W, H), Image.BOX)
+    result = layer.resize((DW, DH), Image.BOX)
 
     if lit and not dim:
         # Light bar across the back of the palm and a glow in the wheel well.
-        glow = Image.new("L", (W * k, H * k), 0)
+        glow = Image.new("L", (LW, LH), 0)
         gd = ImageDraw.Draw(glow)
         by = top + height * 0.86
         bhw = _half_width_at(pts, cx, by) * 0.72
         bar = [to_local(cx + u * bhw, by - 10 * (1 - u * u)) for u in [i / 20 - 1 for i in range(41)]]
-        gd.line(bar, fill=255, width=5 * k, joint="curve")
+        gd.line(bar, fill=255, width=int(5 * k), joint="curve")
         soft = glow.filter(ImageFilter.GaussianBlur(9 * k)).point(lambda v: min(255, v * 3))
         soft = ImageChops.multiply(soft, body_mask.point(lambda v: 255 if v else 90))
-        colour_layer = Image.new("RGBA", (W * k, H * k), accent + (0,))
+        colour_layer = Image.new("RGBA", (LW, LH), accent + (0,))
         colour_layer.putalpha(soft)
-        core = Image.new("RGBA", (W * k, H * k), (190, 250, 255, 0))
+        core = Image.new("RGBA", (LW, LH), (190, 250, 255, 0))
         core.putalpha(glow)
-        lights = colour_layer.resize((W, H), Image.BOX)
-        lights.alpha_composite(core.resize((W, H), Image.BOX))
+        lights = colour_layer.resize((DW, DH), Image.BOX)
+        lights.alpha_composite(core.resize((DW, DH), Image.BOX))
         result.alpha_composite(lights)
-        wg = Image.new("L", (W * k, H * k), 0)
+        wg = Image.new("L", (LW, LH), 0)
         ImageDraw.Draw(wg).rounded_rectangle((*to_local(cx - ww / 2 - 3, wt - 3), *to_local(cx + ww / 2 + 3, wb + 3)),
-                                             radius=ww * k * 0.6, outline=255, width=2 * k)
-        wl = Image.new("RGBA", (W * k, H * k), accent + (0,))
+                                             radius=ww * k * 0.6, outline=255, width=int(2 * k))
+        wl = Image.new("RGBA", (LW, LH), accent + (0,))
         wl.putalpha(wg.filter(ImageFilter.GaussianBlur(2 * k)))
-        result.alpha_composite(wl.resize((W, H), Image.BOX))
+        result.alpha_composite(wl.resize((DW, DH), Image.BOX))
 
     # Shadow under the mouse, then the mouse.
-    shadow = Image.new("L", (W, H), 0)
+    shadow = Image.new("L", (DW, DH), 0)
     sd = ImageDraw.Draw(shadow)
-    sd.polygon([(x - ox, y - oy + 10) for x, y in pts], fill=150)
-    shadow = shadow.filter(ImageFilter.GaussianBlur(14))
-    look.paste_colour(img, (0, 0, 0), shadow, (ox, oy)) if _fits(img, ox, oy, W, H) else None
+    sd.polygon([(look.sc(x - ox), look.sc(y - oy + 10)) for x, y in pts], fill=150)
+    shadow = shadow.filter(ImageFilter.GaussianBlur(look.sc(14)))
+    look.paste_colour(img, (0, 0, 0), shadow, (ox, oy)) if _fits(img, look.px(ox), look.px(oy), DW, DH) else None
     look.overlay(img, result, (ox, oy))
 
     left = (cx - width * 0.22, top + height * 0.20)

@@ -1,6 +1,5 @@
 """Building blocks of page and popup backgrounds: the page header, cards, section headings and
 the wells behind the program's edit boxes and lists."""
-from PIL import Image
 
 from . import look
 from . import layout as L
@@ -43,7 +42,7 @@ def well(img, rect, pad=3, radius=5, fill=look.FIELD):
     look.rounded(img, (x - pad, y - pad, x + w + pad, y + h + pad), radius, fill=fill)
     look.rounded(img, (x - pad, y - pad, x + w + pad, y + h + pad), radius, outline=(138, 138, 138), width=1,
                  alpha=120)
-    img.paste(fill, (x, y, x + w, y + h))
+    look.fill(img, (x, y, x + w, y + h), fill)
 
 
 def spot(img, rect, pad=2):
@@ -56,8 +55,8 @@ def spot(img, rect, pad=2):
 def popup_base(size, accent_top=True, fill=(20, 22, 27)):
     """A floating panel: a solid face with a thin border."""
     w, h = size
-    img = Image.new("RGB", size, fill)
+    img = look.new(size, fill)
     look.rounded(img, (0, 0, w, h), 0, outline=look.LINE_HI, width=1)
     if accent_top:
-        img.paste(look.hgradient((w, 2), look.ACCENT_DEEP, look.ACCENT), (0, 0))
+        look.paste(img, look.hgradient((w, 2), look.ACCENT_DEEP, look.ACCENT), (0, 0))
     return img

@@ -1,5 +1,4 @@
 """The pointer page (DPI levels, slider, report rate) and its level-count popup."""
-from PIL import Image
 
 from . import icons, look, panels, widgets
 from . import layout as L
@@ -116,7 +115,7 @@ def level_choice(path):
     state = int(path[-5])
     if state:
         return look.vgradient((56, 14), (88, 228, 247), (24, 196, 226))
-    img = Image.new("RGB", (56, 14), (20, 22, 27))
+    img = look.new((56, 14), (20, 22, 27))
     look.line(img, [(4, 13.5), (52, 13.5)], (34, 38, 46), 1)
     return img
 
@@ -154,7 +153,8 @@ def _latency(img, lang):
         bar_x0, bar_x1 = x0 + 100, x1 - 90
         look.rounded(img, (bar_x0, y - 4, bar_x1, y + 4), 4, fill=(32, 35, 43))
         fill_to = bar_x0 + (bar_x1 - bar_x0) * ms / 8
-        grad = look.hgradient((int(fill_to - bar_x0), 8), look.ACCENT, look.ACCENT_DEEP)
-        img.paste(grad, (bar_x0, y - 4), look.mask_rounded(grad.size, 4))
+        grad_size = (int(fill_to - bar_x0), 8)
+        grad = look.hgradient(grad_size, look.ACCENT, look.ACCENT_DEEP)
+        look.paste(img, grad, (bar_x0, y - 4), look.mask_rounded(grad_size, 4))
         look.text(img, (x1 - 22, y), f"{ms:g} {tr('ms', lang)}", 13, look.TEXT, anchor="rm")
     look.text(img, (x0 + 22, 582), tr("latency_sub", lang), 11, look.TEXT_FAINT, anchor="lm")

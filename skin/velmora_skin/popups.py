@@ -1,6 +1,5 @@
 """Small windows of the main dialog: the profile and language pickers and the restore-defaults
 confirmation."""
-from PIL import Image
 
 from . import icons, look, panels, widgets
 from . import layout as L
@@ -44,7 +43,7 @@ def factory(path):
     look.paragraph(img, (56, 56), tr("factory_body", lang), 12, look.TEXT_DIM, w - 56 - 20, leading=1.6)
     # The buttons sit at y 131; the reassurance goes under them.
     panels.divider(img, 1, w - 1, 166)
-    img.paste((16, 18, 22), (1, 167, w - 1, h - 1))
+    look.fill(img, (1, 167, w - 1, h - 1), (16, 18, 22))
     note = tr("factory_note", lang)
     nw = look.text_width(note, 12) + 20
     icons.check(img, (int(w / 2 - nw / 2) - 2, 183, int(w / 2 - nw / 2) + 14, 199), look.OK)
@@ -92,7 +91,7 @@ def app_rules_button(path):
 @paints(r"UI1\apprules\closebt0.bmp", r"UI1\apprules\closebt1.bmp")
 def app_rules_close(path):
     state = int(path[-5])
-    img = Image.new("RGB", (21, 21), (20, 22, 27))
+    img = look.new((21, 21), (20, 22, 27))
     if state:
         look.rounded(img, (0, 0, 21, 21), 5, fill=look.DANGER)
     icons.cross(img, (2, 2, 19, 19), look.TEXT if state else look.TEXT_DIM, width=1.4, inset=0.28)

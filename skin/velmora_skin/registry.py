@@ -2,6 +2,8 @@
 the generator refuses to run when a manifest entry has no painter or a painter has no entry."""
 from functools import lru_cache
 
+from . import look
+
 PAINTERS = {}
 
 
@@ -20,13 +22,19 @@ def lang_of(path):
     return parts[1] if parts[1] in ("zh", "en") else None
 
 
-@lru_cache(maxsize=None)
 def render(path):
-    """The image of a manifest path, drawn once and shared (buttons crop their backgrounds)."""
+    """The image of a manifest path at the scale being drawn, drawn once and shared (buttons crop
+    their backgrounds)."""
+    return _render(path, look.PERCENT)
+
+
+@lru_cache(maxsize=None)
+def _render(path, percent):
     return PAINTERS[path](path)
 
 
 def crop(path, rect):
-    """The part of an already drawn image under a control at rect (x, y, w, h)."""
-    x, y, w, h = rect
+    """The part of an already drawn image under a control at the design rect (x, y, w, h): the
+    device pixels the program gives that control."""
+    x, y, w, h = (look.px(v) for v in rect)
     return render(path).crop((x, y, x + w, y + h))

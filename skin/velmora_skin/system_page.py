@@ -1,6 +1,5 @@
 """The Windows mouse settings page: lift-off and sensor switches, Windows' pointer settings, the
 control-panel link and the two help pictures."""
-from PIL import Image
 
 from . import icons, look, panels, widgets
 from . import layout as L
@@ -114,9 +113,9 @@ def control_panel_link(path):
 
 def _picture(lang, title_key, lines, art):
     w, h = 476, 205
-    img = Image.new("RGB", (w, h), (24, 27, 33))
+    img = look.new((w, h), (24, 27, 33))
     look.rounded(img, (0, 0, w, h), 0, outline=look.ACCENT_DEEP, width=1)
-    img.paste(look.hgradient((w, 3), look.ACCENT_DEEP, look.ACCENT), (0, 0))
+    look.paste(img, look.hgradient((w, 3), look.ACCENT_DEEP, look.ACCENT), (0, 0))
     art(img)
     panels.section(img, (18, 26), tr(title_key, lang), 15)
     y = 52

@@ -4,7 +4,6 @@ The program draws captions over these images: white over normal images (text sty
 and dark grey (RGB 55,62,70) over hover images and under text styles 4 and 5. So every face comes
 in a dark tone (white captions), a silver tone (dark captions on a normal image) and the accent
 tone (dark captions: hover and selected states)."""
-from PIL import Image
 
 from . import icons, look
 
@@ -22,7 +21,7 @@ TONES = {
 def face(size, tone="dark", radius=4, backdrop=look.BASE, bg_image=None):
     """A rounded button face of `size` over its backdrop (a colour, or the image behind it)."""
     w, h = size
-    img = bg_image.copy() if bg_image is not None else Image.new("RGB", size, backdrop)
+    img = bg_image.copy() if bg_image is not None else look.new(size, backdrop)
     top, bottom, outline, highlight = TONES[tone]
     look.gradient_rounded(img, (0, 0, w, h), radius, top, bottom)
     if highlight is not None and h >= 12:
@@ -54,7 +53,7 @@ def chevron_field(size, tone="dark", direction="down", backdrop=look.BASE, bg_im
 def icon_button(size, draw_icon, state, backdrop=look.BASE, bg_image=None, colour=None, hover_colour=None):
     """A small square icon button: a bare glyph, and a dark glyph on a lit round plate on hover."""
     w, h = size
-    img = bg_image.copy() if bg_image is not None else Image.new("RGB", size, backdrop)
+    img = bg_image.copy() if bg_image is not None else look.new(size, backdrop)
     if state:
         look.rounded(img, (0, 0, w, h), min(w, h) / 2 if w <= 16 else 5, fill=look.ACCENT)
     c = (hover_colour or look.CAPTION_DARK) if state else (colour or look.TEXT_DIM)
@@ -65,7 +64,7 @@ def icon_button(size, draw_icon, state, backdrop=look.BASE, bg_image=None, colou
 def toggle(size, on, backdrop=look.PANEL):
     """A 10 x 10 radio mark: a ring when off, a lit dot in a ring when on."""
     w, h = size
-    img = Image.new("RGB", size, backdrop)
+    img = look.new(size, backdrop)
     r = min(w, h) / 2
     if on:
         look.circle(img, (w / 2, h / 2), r, fill=look.ACCENT)
@@ -80,7 +79,7 @@ def check(size, on, backdrop=look.PANEL):
     """A 10 x 10 check box for a switch that stands on its own: an empty rounded square when off,
     a lit square holding a tick when on (so several on together read as normal)."""
     w, h = size
-    img = Image.new("RGB", size, backdrop)
+    img = look.new(size, backdrop)
     if on:
         look.rounded(img, (0, 0, w, h), 2.2, fill=look.ACCENT)
         look.line(img, [(w * 0.22, h * 0.52), (w * 0.42, h * 0.72), (w * 0.78, h * 0.28)], (6, 40, 50), 1.5)
@@ -92,7 +91,7 @@ def check(size, on, backdrop=look.PANEL):
 
 def slider_track(size, backdrop, groove_h=6):
     w, h = size
-    img = Image.new("RGB", size, backdrop)
+    img = look.new(size, backdrop)
     y0 = (h - groove_h) / 2
     look.rounded(img, (1, y0, w - 1, y0 + groove_h), groove_h / 2, fill=(34, 38, 46))
     look.rounded(img, (1, y0, w - 1, y0 + groove_h), groove_h / 2, outline=(48, 53, 64), width=1)
@@ -105,13 +104,13 @@ def slider_fill(size, backdrop, groove_h=6):
     y0 = (h - groove_h) / 2
     grad = look.hgradient((w - 2, groove_h), look.ACCENT_DEEP, look.ACCENT)
     mask = look.mask_rounded((w - 2, groove_h), groove_h / 2)
-    img.paste(grad, (1, round(y0)), mask)
+    look.paste(img, grad, (1, round(y0)), mask)
     return img
 
 
 def slider_thumb(size, backdrop, knob_h=None):
     w, h = size
-    img = Image.new("RGB", size, backdrop)
+    img = look.new(size, backdrop)
     kh = knob_h or min(h, 18)
     y0 = (h - kh) / 2
     look.rounded(img, (0, y0, w, y0 + kh), w / 2, fill=(236, 240, 245))
