@@ -113,8 +113,7 @@ void AppRulesDlg::Show() {
     } else {
         owner = {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
     }
-    MoveWindow(dialog_, (owner.left + owner.right - kSize.cx) / 2, (owner.top + owner.bottom - kSize.cy) / 2, kSize.cx,
-               kSize.cy, FALSE);
+    CentreWindow(dialog_, owner, kSize);
     SetWindowTextW(dialog_, language == 0 ? L"\u5e94\u7528\u7a0b\u5e8f\u914d\u7f6e" : L"Application profiles");
     editor_.Open(ProgramsWithAWindow(), services_.currentProfile ? services_.currentProfile() : 1);
     ShowWindow(dialog_, SW_SHOW);

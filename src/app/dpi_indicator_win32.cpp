@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "ui/display_scale.h"
 #include "ui/skin_image_win32.h"
 #include "ui/skin_paths.h"
 
@@ -109,9 +110,10 @@ bool DpiIndicatorWindow::Compose(const dpi_indicator::Content& content, int lang
         sizes.markWidth = marks[0]->width;
         sizes.markHeight = marks[0]->height;
     }
-    sizes.gap = kGap;
-    sizes.lineTop = kLineTop;
-    sizes.marksTop = plate->height - kMarksFromBottom;
+    // The parts are read at the display scale in use; so are the skin's spacings.
+    sizes.gap = display_scale::ToDevice(kGap);
+    sizes.lineTop = display_scale::ToDevice(kLineTop);
+    sizes.marksTop = plate->height - display_scale::ToDevice(kMarksFromBottom);
 
     Pixels canvas = *plate;
     for (const dpi_indicator::PlacedPart& placed : dpi_indicator::Layout(content, sizes)) {
@@ -175,7 +177,8 @@ void DpiIndicatorWindow::Show(const dpi_indicator::Content& content, int languag
     GetMonitorInfoW(MonitorFromPoint(cursor, MONITOR_DEFAULTTONEAREST), &monitor);
     const RECT& work = monitor.rcWork;
     const dpi_indicator::Point at = dpi_indicator::PlaceOnWorkArea({work.left, work.top, work.right, work.bottom},
-                                                                  size_.cx, size_.cy, kMarginAboveWorkAreaEdge);
+                                                                  size_.cx, size_.cy,
+                                                                  display_scale::ToDevice(kMarginAboveWorkAreaEdge));
     at_ = {at.x, at.y};
 
     SetWindowTextW(window_, content.title.c_str());  // what a screen reader reads

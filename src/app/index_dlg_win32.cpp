@@ -9,6 +9,7 @@
 #include "app/second_copy_win32.h"
 #include "page_host/resource_ids.h"
 #include "ui/desktop_shell_win32.h"
+#include "ui/display_scale.h"
 #include "ui/file_dialogs_win32.h"
 #include "ui/place_window_win32.h"
 #include "ui/shell_calls_win32.h"
@@ -228,8 +229,7 @@ HBITMAP IndexDlg::BackgroundImage(Background background) {
 }
 
 void IndexDlg::SetUpControls() {
-    MoveWindow(dialog_, (services_.screen.cx - main_window::kWidth) / 2, (services_.screen.cy - main_window::kHeight) / 2,
-               main_window::kWidth, main_window::kHeight, FALSE);
+    CentreWindow(dialog_, RECT{0, 0, services_.screen.cx, services_.screen.cy}, {main_window::kWidth, main_window::kHeight});
     if (CHTButton* battery = AttachButton(IDC_INDEX_BATTERY)) {
         battery->SetImage(batteryImages_[L"charge_status0.bmp"]);
         PlaceWindow(battery->Window(), kBatteryPlace);
@@ -353,7 +353,10 @@ void IndexDlg::ShowLanguagePicker() {
                                                [this](int language) { controller_->ApplyLanguage(language); });
     if (languagePicker_) {
         ShowWindow(languagePicker_, SW_SHOW);
-        PlaceWindow(languagePicker_, {button.left, button.bottom + 2, kLanguagePickerSize.cx, kLanguagePickerSize.cy});
+        // A popup: placed on the screen (device pixels) under the button, at its design size.
+        MoveWindow(languagePicker_, button.left, button.bottom + display_scale::ToDevice(2),
+                   display_scale::ToDevice(static_cast<int>(kLanguagePickerSize.cx)),
+                   display_scale::ToDevice(static_cast<int>(kLanguagePickerSize.cy)), TRUE);
     }
 }
 
@@ -630,8 +633,22 @@ INT_PTR IndexDlg::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
             POINT cursor;
             GetCursorPos(&cursor);
             ScreenToClient(dialog_, &cursor);
-            controller_->OnPressed(static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam)), cursor.x,
-                                   cursor.y);
+            // The rules know the window in design pixels.
+            controller_->OnPressed(display_scale::ToDesign(static_cast<short>(LOWORD(lParam))),
+                                   display_scale::ToDesign(static_cast<short>(HIWORD(lParam))),
+                                   display_scale::ToDesign(cursor.x), display_scale::ToDesign(cursor.y));
+            return TRUE;
+        }
+        case WM_DPICHANGED: {
+            // Moved to a monitor of another scale: the whole window is drawn again at its scale,
+            // and placed where the system suggests, at the design size at that scale.
+            const int percent = display_scale::PercentForDpi(LOWORD(wParam));
+            if (percent != display_scale::Current() && services_.changeScale) services_.changeScale(percent);
+            Trace(L"scale " + std::to_wstring(display_scale::Current()));
+            const RECT* suggested = reinterpret_cast<const RECT*>(lParam);
+            const Placement size = display_scale::ToDevice(Placement{0, 0, main_window::kWidth, main_window::kHeight});
+            SetWindowPos(dialog_, nullptr, suggested ? suggested->left : 0, suggested ? suggested->top : 0, size.width,
+                         size.height, SWP_NOZORDER | SWP_NOACTIVATE | (suggested ? 0 : SWP_NOMOVE));
             return TRUE;
         }
         case WM_DEVICECHANGE:

@@ -31,6 +31,9 @@ public:
         std::function<void(HWND dialog)> onCreated;
         // Opens the application rules dialog (made by the program, which owns it); may be empty.
         std::function<void()> showAppRules = {};
+        // The window is now on a monitor of display scale `percent` (one of the skin's): every
+        // window is drawn again at it. May be empty (the window then only moves).
+        std::function<void(int percent)> changeScale = {};
     };
 
     explicit IndexDlg(Services services);

@@ -28,6 +28,9 @@
 #include "pages/system/factory_reset_dlg_win32.h"
 #include "pages/system/system_settings_dlg_win32.h"
 #include "pages/system/windows_mouse_settings_win32.h"
+#include "ui/display_rescale_win32.h"
+#include "ui/display_scale.h"
+#include "ui/dpi_awareness_win32.h"
 #include "ui/skin_image_win32.h"
 #include "ui/ui_fonts_win32.h"
 
@@ -85,6 +88,8 @@ int VelmoraProgram::Run(const std::vector<std::wstring>& args) {
         if (HWND dialog = mainDialog_.load()) PostMessageW(dialog, WM_DEVICECHANGE, DBT_DEVNODES_CHANGED, 0);
     });
 
+    // Before the first window: the manifest says it too, where the system reads that form.
+    DeclarePerMonitorDpiAwareness();
     onFrameCreated_ = [this](HWND frame) { OnFrameCreated(frame); };
     if (!CreateFrameWindow(instance_, onFrameCreated_)) return 0;
     const int code = RunMessageLoop(instance_);
@@ -105,6 +110,9 @@ int VelmoraProgram::RunWithoutWindow(const ProgramCommand& command) {
 }
 
 void VelmoraProgram::OnFrameCreated(HWND) {
+    // The main window first shows on the primary monitor: its scale sizes the fonts, the windows
+    // and the skin read, until the window moves to a monitor of another scale.
+    display_scale::SetCurrent(display_scale::PercentForDpi(DpiOfPrimaryMonitor()));
     fonts_ = std::make_unique<UiFontSet>();
     // Files written by older tools in the system code page still load.
     UseSystemCodePageForLegacyText();
@@ -118,7 +126,8 @@ void VelmoraProgram::OnFrameCreated(HWND) {
         instance_, *fonts_, screen, [this](HWND dialog) { OnMainDialogCreated(dialog); },
         [this] {
             if (appRules_) appRules_->Show();
-        }});
+        },
+        [this](int percent) { ApplyDisplayScale(percent, *fonts_, mainDialog_.load()); }});
     mainWindow_ = std::make_unique<MainWindow>(*model_, *indexDlg_);
     startupTask_ = std::make_unique<StartupTaskWin32>();
     mainWindow_->SetStartupTask(*startupTask_);

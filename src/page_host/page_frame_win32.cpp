@@ -18,6 +18,9 @@ bool PageFrame::Create() {
 void PageFrame::Show(bool shown) {
     if (shown) Create();
     ShowPlaced(hwnd_, shown, kPagePlacement);
+    // A hidden page holds no background (2 MB at 100%, four times that at 200%): the next paint
+    // after it shows again reads it.
+    if (!shown) background_.Forget();
 }
 
 void PageFrame::ForgetBackground() {

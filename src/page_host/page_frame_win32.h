@@ -1,7 +1,8 @@
 #pragma once
 // The window of a settings page, the part every page shares: made from its template as a hidden
 // child of the main dialog, shown above its siblings in the page area, its background image read
-// when first painted and let go on a language switch, never erased (the paint covers it). A page
+// when painted and let go when the page hides and on a language switch, never erased (the paint
+// covers it). A page
 // writes only what is its own: the controls it builds once its window exists, and its messages.
 #include <windows.h>
 
@@ -33,7 +34,8 @@ public:
     bool Create();
     // Null until created, and after Destroy().
     HWND Window() const { return hwnd_; }
-    // Shows the page above its siblings in the page area (made on first need), or hides it.
+    // Shows the page above its siblings in the page area (made on first need), or hides it and
+    // lets its background go.
     void Show(bool shown);
     // The background image, read now if it was not yet (null when it does not load).
     HBITMAP Background() { return background_.Get(); }

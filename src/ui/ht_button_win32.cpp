@@ -3,13 +3,15 @@
 #include <cwchar>
 
 #include "ui/caption_style.h"
+#include "ui/display_scale.h"
 #include "ui/gdi_scope_win32.h"
 #include "ui/plain_button_look.h"
+#include "ui/skin_image_win32.h"
 
 namespace {
 
 const wchar_t kProperty[] = L"CHTButton";
-constexpr int kCorner = 5;  // corner ellipse of the rounded region and outline
+constexpr int kCorner = 5;  // corner ellipse of the rounded region and outline, design pixels
 
 COLORREF ColourOf(const plain_look::Rgb& c) { return RGB(c.red, c.green, c.blue); }
 
@@ -65,7 +67,7 @@ void CHTButton::Detach() {
 bool CHTButton::SetImage(HBITMAP image) {
     if (!image || !window_) return false;
     BITMAP metrics{};
-    if (GetObjectW(image, sizeof(metrics), &metrics) == 0) return false;
+    if (GetObjectW(SkinImageNow(image), sizeof(metrics), &metrics) == 0) return false;
     normalImage_ = image;
     imageMetrics_ = metrics;
     const int width = metrics.bmWidth;
@@ -87,10 +89,25 @@ void CHTButton::SetCaption(const wchar_t* text, int textStyle, HFONT font) {
     if (window_) InvalidateRect(window_, nullptr, FALSE);
 }
 
+void CHTButton::ReplaceFont(HFONT from, HFONT to) {
+    if (font_ != from) return;
+    font_ = to;
+    if (window_) InvalidateRect(window_, nullptr, FALSE);
+}
+
+void CHTButton::RefreshImageSize() {
+    if (imageMode_) {
+        SetImage(normalImage_);
+    } else if (window_) {
+        SetRoundedRegion();
+    }
+}
+
 void CHTButton::SetRoundedRegion() {
     RECT client{};
     GetClientRect(window_, &client);
-    SetWindowRgn(window_, CreateRoundRectRgn(client.left, client.top, client.right, client.bottom, kCorner, kCorner),
+    const int corner = display_scale::ToDevice(kCorner);
+    SetWindowRgn(window_, CreateRoundRectRgn(client.left, client.top, client.right, client.bottom, corner, corner),
                  TRUE);
 }
 
@@ -210,14 +227,14 @@ void CHTButton::PaintImage(HDC dc, const RECT& client) {
     const bool showHover = hot_ && HoverImage != nullptr;
     textColour_ = gdi::ToColorRef(caption_style::ColourOf(TextStyle, showHover));
     {
-        gdi::Selection imageChosen(imageDc.get(), showHover ? HoverImage : normalImage_);
+        gdi::Selection imageChosen(imageDc.get(), SkinImageNow(showHover ? HoverImage : normalImage_));
         BitBlt(offscreen.get(), 0, 0, width, height, imageDc.get(), 0, 0, SRCCOPY);
     }
 
     TakeWindowText();
     const caption_style::Rule rule = caption_style::RuleOf(TextStyle);
     RECT textRect = client;
-    textRect.left += rule.leftInset;
+    textRect.left += display_scale::ToDevice(rule.leftInset);
     DrawCaption(offscreen.get(), textRect, rule.align == caption_style::Align::Left ? DT_LEFT : DT_CENTER);
 
     BitBlt(dc, 0, 0, width, height, offscreen.get(), 0, 0, SRCCOPY);
@@ -227,7 +244,8 @@ void CHTButton::PaintPlain(HDC dc, const RECT& client) {
     {
         gdi::Selection pen(dc, outlinePen_);
         gdi::Selection brush(dc, GetStockObject(NULL_BRUSH));
-        RoundRect(dc, client.left, client.top, client.right, client.bottom, kCorner, kCorner);
+        const int corner = display_scale::ToDevice(kCorner);
+        RoundRect(dc, client.left, client.top, client.right, client.bottom, corner, corner);
     }
     RECT inner = client;
     InflateRect(&inner, -GetSystemMetrics(SM_CXEDGE), -GetSystemMetrics(SM_CYEDGE));

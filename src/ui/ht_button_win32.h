@@ -34,6 +34,11 @@ public:
     HBITMAP HoverImage = nullptr;
     int TextStyle = 0;
 
+    // After a change of display scale: the caption's font, when it is `from`, becomes `to`, and
+    // the control takes the size of its image as now drawn.
+    void ReplaceFont(HFONT from, HFONT to);
+    void RefreshImageSize();
+
     HWND Window() const { return window_; }
     // The button attached to `window`, or null.
     static CHTButton* Of(HWND window);

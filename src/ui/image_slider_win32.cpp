@@ -4,7 +4,9 @@
 
 #include <algorithm>
 
+#include "ui/display_scale.h"
 #include "ui/gdi_scope_win32.h"
+#include "ui/place_window_win32.h"
 #include "ui/skin_image_win32.h"
 
 namespace {
@@ -12,7 +14,7 @@ const wchar_t kProperty[] = L"ImageSlider";
 
 void CopyImage(HDC target, HDC memory, HBITMAP image, int x, int width, int height) {
     if (!image || width <= 0 || height <= 0) return;
-    gdi::Selection chosen(memory, image);
+    gdi::Selection chosen(memory, SkinImageNow(image));
     BitBlt(target, x, 0, width, height, memory, 0, 0, SRCCOPY);
 }
 }  // namespace
@@ -20,17 +22,20 @@ void CopyImage(HDC target, HDC memory, HBITMAP image, int x, int width, int heig
 ImageSlider::ImageSlider(Options options)
     : options_(std::move(options)),
       model_(options_.minimum, options_.maximum, options_.value, options_.xLimit) {
+    // The rules work in design pixels: the images' sizes and every pointer x are taken back to
+    // them, and only the drawing is in device pixels.
     const SIZE track = BitmapSize(options_.images.track);
     const SIZE thumb = BitmapSize(options_.images.thumb);
-    model_.SetGeometry(SliderGeometry{track.cx, track.cy, thumb.cx, thumb.cy});
+    model_.SetGeometry(SliderGeometry{display_scale::ToDesign(track.cx), display_scale::ToDesign(track.cy),
+                                      display_scale::ToDesign(thumb.cx), display_scale::ToDesign(thumb.cy)});
 }
 
 std::unique_ptr<ImageSlider> ImageSlider::Create(HWND parent, HINSTANCE instance, Options options) {
     std::unique_ptr<ImageSlider> slider(new ImageSlider(std::move(options)));
-    const Placement& r = slider->options_.place;
-    HWND hwnd = CreateWindowExW(0, L"Static", L"", kStyle, r.x, r.y, r.width, r.height, parent,
+    HWND hwnd = CreateWindowExW(0, L"Static", L"", kStyle, 0, 0, 0, 0, parent,
                                 reinterpret_cast<HMENU>(static_cast<INT_PTR>(slider->options_.id)), instance, nullptr);
     if (!hwnd) return nullptr;
+    PlaceWindow(hwnd, slider->options_.place, false);
     if (!SetPropW(hwnd, kProperty, slider.get())) {
         DestroyWindow(hwnd);
         return nullptr;
@@ -75,10 +80,11 @@ LRESULT ImageSlider::PassOn(UINT message, WPARAM wParam, LPARAM lParam) {
 
 void ImageSlider::Draw(HDC dc) {
     if (options_.driver) model_.SetValue(options_.driver->SliderValue());
-    const SliderGeometry& g = model_.Geometry();
-    const int p = model_.ThumbLeft();
-    const int width = g.trackWidth;
-    const int height = std::max(g.trackHeight, g.thumbHeight);
+    const SIZE track = BitmapSize(options_.images.track);
+    const SIZE thumb = BitmapSize(options_.images.thumb);
+    const int p = display_scale::ToDevice(model_.ThumbLeft());
+    const int width = track.cx;
+    const int height = std::max(track.cy, thumb.cy);
     if (width <= 0 || height <= 0) return;
     // Track, the filled part up to the thumb, then the thumb, composed off-screen over what is
     // there now (the page around a thumb shorter than the track stays), then shown at once.
@@ -88,9 +94,9 @@ void ImageSlider::Draw(HDC dc) {
     if (!canvas || !memory || !buffer) return;
     gdi::Selection target(canvas.get(), buffer.get());
     BitBlt(canvas.get(), 0, 0, width, height, dc, 0, 0, SRCCOPY);
-    CopyImage(canvas.get(), memory.get(), options_.images.track, 0, g.trackWidth, g.trackHeight);
-    CopyImage(canvas.get(), memory.get(), options_.images.fill, 0, p, g.trackHeight);
-    CopyImage(canvas.get(), memory.get(), options_.images.thumb, p, g.thumbWidth, g.thumbHeight);
+    CopyImage(canvas.get(), memory.get(), options_.images.track, 0, track.cx, track.cy);
+    CopyImage(canvas.get(), memory.get(), options_.images.fill, 0, p, track.cy);
+    CopyImage(canvas.get(), memory.get(), options_.images.thumb, p, thumb.cx, thumb.cy);
     BitBlt(dc, 0, 0, width, height, canvas.get(), 0, 0, SRCCOPY);
 }
 
@@ -108,11 +114,11 @@ LRESULT ImageSlider::HandleDriven(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_LBUTTONDOWN:
             SetCapture(window_);
             SetFocus(window_);
-            driver.OnSliderPressed(GET_X_LPARAM(lParam));
+            driver.OnSliderPressed(display_scale::ToDesign(GET_X_LPARAM(lParam)));
             break;
         case WM_MOUSEMOVE:
             // Read signed: a pointer dragged past the left edge is to the left, not far right.
-            if (!driver.OnSliderMoved(GET_X_LPARAM(lParam))) return 0;
+            if (!driver.OnSliderMoved(display_scale::ToDesign(GET_X_LPARAM(lParam)))) return 0;
             break;
         case WM_LBUTTONUP:
             ReleaseCapture();
@@ -154,7 +160,7 @@ LRESULT ImageSlider::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_MOUSEMOVE: {
             // The position's low word, read unsigned: a drag past the left edge reads as a large x,
             // which the x limit leaves alone.
-            const int x = LOWORD(lParam);
+            const int x = display_scale::ToDesign(LOWORD(lParam));
             switch (model_.Move(x, Inert())) {
                 case ImageSliderModel::MoveResult::Inert: return 1;
                 case ImageSliderModel::MoveResult::NotDragging: return 0;

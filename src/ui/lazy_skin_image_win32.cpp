@@ -11,7 +11,7 @@ HBITMAP LazySkinImage::Get() {
 }
 
 void LazySkinImage::Forget() {
-    if (image_) DeleteObject(image_);
+    ReleaseSkinImage(image_);
     image_ = nullptr;
     read_ = false;
 }

@@ -7,7 +7,7 @@ void StretchSkinImage(HDC target, HBITMAP image, SIZE sourceSize, const RECT& de
     gdi::MemoryDc memory(target);
     if (!memory) return;
     if (image) {
-        gdi::Selection chosen(memory.get(), image);
+        gdi::Selection chosen(memory.get(), SkinImageNow(image));
         const int width = destination.right - destination.left, height = destination.bottom - destination.top;
         if (width == sourceSize.cx && height == sourceSize.cy) {
             // At its own size the image is copied as it is: a halftone pass would give the same

@@ -6,7 +6,7 @@
 #include "ui/skin_paths.h"
 
 SkinImageSet::~SkinImageSet() {
-    for (HBITMAP image : images_) DeleteObject(image);
+    for (HBITMAP image : images_) ReleaseSkinImage(image);
 }
 
 HBITMAP SkinImageSet::Load(const std::wstring& relativePath) {
@@ -22,6 +22,6 @@ SkinImagePair SkinImageSet::LoadPair(const std::wstring& folder, const std::wstr
 void SkinImageSet::Release(HBITMAP& image) {
     if (!image) return;
     images_.erase(std::remove(images_.begin(), images_.end(), image), images_.end());
-    DeleteObject(image);
+    ReleaseSkinImage(image);
     image = nullptr;
 }

@@ -2,9 +2,12 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <vector>
 
 #include "ui/bmp_image.h"
+#include "ui/display_scale.h"
+#include "ui/skin_paths.h"
 
 namespace {
 
@@ -62,20 +65,103 @@ HBITMAP MakeDibSection(const BmpImage& image, const uint8_t* fileBytes) {
     return bitmap;
 }
 
-}  // namespace
-
-void SetSkinFolder(const std::wstring& folder) { SkinFolder() = folder; }
-
-HBITMAP LoadSkinImage(const std::wstring& relativePath) {
+// Paths name the skin as designed; the file read is the one drawn at the scale in use.
+HBITMAP ReadAtCurrentScale(const std::wstring& relativePath) {
     std::vector<uint8_t> bytes;
-    if (!ReadWholeFile(SkinFolder() + relativePath, bytes)) return nullptr;
+    if (!ReadWholeFile(SkinFolder() + skin::ScaledSkinPath(relativePath, display_scale::Current()), bytes))
+        return nullptr;
     std::optional<BmpImage> image = ParseBmp(bytes.data(), bytes.size());
     if (!image) return nullptr;
     return MakeDibSection(*image, bytes.data());
 }
 
+// Every skin image handed out, by handle: its path, its pixels (a handle the system gave again to
+// another bitmap has other pixels) and, after a change of display scale, the same image drawn at
+// the new scale, which is what is drawn in its place. UI thread only.
+struct DrawnImage {
+    std::wstring path;
+    const void* pixels;
+    HBITMAP now;
+};
+
+std::map<HBITMAP, DrawnImage>& Drawn() {
+    static std::map<HBITMAP, DrawnImage> drawn;
+    return drawn;
+}
+
+const void* PixelsOf(HBITMAP bitmap) {
+    DIBSECTION section{};
+    if (GetObjectW(bitmap, sizeof(section), &section) != static_cast<int>(sizeof(section))) return nullptr;
+    return section.dsBm.bmBits;
+}
+
+void ForgetImagesGone() {
+    auto& drawn = Drawn();
+    for (auto it = drawn.begin(); it != drawn.end();) {
+        if (PixelsOf(it->first) == it->second.pixels) {
+            ++it;
+            continue;
+        }
+        if (it->second.now) DeleteObject(it->second.now);
+        it = drawn.erase(it);
+    }
+}
+
+}  // namespace
+
+void SetSkinFolder(const std::wstring& folder) { SkinFolder() = folder; }
+
+HBITMAP LoadSkinImage(const std::wstring& relativePath) {
+    HBITMAP bitmap = ReadAtCurrentScale(relativePath);
+    if (!bitmap) return nullptr;
+    auto& drawn = Drawn();
+    // Owners that let an image go with DeleteObject leave their entry behind: now and then the
+    // entries of images gone are dropped.
+    static size_t sweepAt = 64;
+    if (drawn.size() >= sweepAt) {
+        ForgetImagesGone();
+        sweepAt = 2 * drawn.size() + 64;
+    }
+    DrawnImage& entry = drawn[bitmap];
+    if (entry.now) DeleteObject(entry.now);
+    entry = DrawnImage{relativePath, PixelsOf(bitmap), nullptr};
+    return bitmap;
+}
+
+HBITMAP SkinImageNow(HBITMAP image) {
+    if (!image) return nullptr;
+    auto& drawn = Drawn();
+    const auto found = drawn.find(image);
+    if (found == drawn.end() || !found->second.now) return image;
+    if (PixelsOf(image) != found->second.pixels) {  // let go without a word; the handle is another's now
+        DeleteObject(found->second.now);
+        drawn.erase(found);
+        return image;
+    }
+    return found->second.now;
+}
+
+void RedrawSkinImagesAtCurrentScale() {
+    ForgetImagesGone();
+    for (auto& [image, entry] : Drawn()) {
+        if (entry.now) DeleteObject(entry.now);
+        entry.now = ReadAtCurrentScale(entry.path);
+    }
+}
+
+void ReleaseSkinImage(HBITMAP image) {
+    if (!image) return;
+    auto& drawn = Drawn();
+    const auto found = drawn.find(image);
+    if (found != drawn.end()) {
+        if (found->second.now) DeleteObject(found->second.now);
+        drawn.erase(found);
+    }
+    DeleteObject(image);
+}
+
 SIZE BitmapSize(HBITMAP image) {
     BITMAP metrics{};
-    if (!image || GetObjectW(image, sizeof(metrics), &metrics) == 0) return SIZE{0, 0};
+    if (!image || GetObjectW(SkinImageNow(image), sizeof(metrics), &metrics) == 0) return SIZE{0, 0};
     return SIZE{metrics.bmWidth, std::abs(metrics.bmHeight)};
 }

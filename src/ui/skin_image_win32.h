@@ -10,9 +10,20 @@
 // skin in a temporary working folder) paths are taken as they are, against the working folder.
 void SetSkinFolder(const std::wstring& folder);
 
-// The image at `relativePath` (e.g. L"UI1\\index\\backgroud.bmp") under the skin folder as a
-// device-independent bitmap at its own size, or null. The caller owns the bitmap.
+// The image at `relativePath` (e.g. L"UI1\\index\\backgroud.bmp") under the skin folder, as drawn
+// at the display scale in use (UI1_150\… at 150%), as a device-independent bitmap at its own
+// size, or null. The caller owns the bitmap.
 HBITMAP LoadSkinImage(const std::wstring& relativePath);
 
-// Pixel size of a bitmap; 0 × 0 for null.
+// Pixel size of a bitmap (as drawn now: see SkinImageNow); 0 × 0 for null.
 SIZE BitmapSize(HBITMAP image);
+
+// Lets a skin image go: the bitmap and what was drawn in its place.
+void ReleaseSkinImage(HBITMAP image);
+
+// A change of display scale leaves the images already handed out with their owners; each is read
+// again at the new scale and drawn in their place. The few places that draw a skin image ask for
+// it here: the image itself, or the one read at the scale now in use.
+HBITMAP SkinImageNow(HBITMAP image);
+// Reads every skin image handed out and not let go again at the display scale now in use.
+void RedrawSkinImagesAtCurrentScale();

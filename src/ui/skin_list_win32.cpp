@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "ui/display_scale.h"
 #include "ui/gdi_scope_win32.h"
 #include "ui/place_window_win32.h"
 
@@ -14,7 +15,7 @@ constexpr UINT kNoRow = static_cast<UINT>(-1);
 
 void SetUpSkinList(HWND list, HFONT font, const Placement& place) {
     if (!list) return;
-    SendMessageW(list, LB_SETITEMHEIGHT, 0, skin_list::kRowHeight);
+    SendMessageW(list, LB_SETITEMHEIGHT, 0, display_scale::ToDevice(skin_list::kRowHeight));
     if (font) SendMessageW(list, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     PlaceWindow(list, place, false);
 }
@@ -28,6 +29,7 @@ bool DrawSkinListRow(const DRAWITEMSTRUCT& item, HFONT font, int textLeft, bool 
     std::wstring text(length > 0 ? static_cast<size_t>(length) + 1 : 1, L'\0');
     SendMessageW(item.hwndItem, LB_GETTEXT, item.itemID, reinterpret_cast<LPARAM>(&text[0]));
     text.resize(length > 0 ? static_cast<size_t>(length) : 0);
+    textLeft = display_scale::ToDevice(textLeft);  // given in design pixels
     RECT textRect = item.rcItem;
     textRect.left += textLeft;
     HGDIOBJ oldFont = font ? SelectObject(item.hDC, font) : nullptr;

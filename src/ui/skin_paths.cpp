@@ -3,6 +3,7 @@
 namespace skin {
 
 namespace {
+const wchar_t kRootName[] = L"UI1";
 const wchar_t kRoot[] = L"UI1\\";
 }
 
@@ -30,6 +31,12 @@ std::optional<std::wstring> LanguageSkinPath(int language, const std::wstring& f
     std::optional<std::wstring> folder = LanguageFolder(language);
     if (!folder) return std::nullopt;
     return SkinPath(*folder, file);
+}
+
+std::wstring ScaledSkinPath(const std::wstring& path, int percent) {
+    const std::wstring root = kRoot;
+    if (percent == 100 || path.compare(0, root.size(), root) != 0) return path;
+    return kRootName + (L"_" + std::to_wstring(percent)) + path.substr(root.size() - 1);
 }
 
 }  // namespace skin

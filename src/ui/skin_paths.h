@@ -23,4 +23,8 @@ std::optional<std::wstring> LanguageFolder(int language);
 // "UI1\zh\<file>" or "UI1\en\<file>" by language; nothing for another language value.
 std::optional<std::wstring> LanguageSkinPath(int language, const std::wstring& file);
 
+// Where the image of a skin path is drawn at display scale `percent`: the path itself at 100%,
+// "UI1_<percent>\…" beside UI1 at another scale. A path outside UI1 is left as it is.
+std::wstring ScaledSkinPath(const std::wstring& path, int percent);
+
 }  // namespace skin

@@ -1,6 +1,6 @@
 #pragma once
 // The four shared fonts of every skinned window, owned by the program object and handed to each
-// window that draws captions. A font that could not be created stays null and text is then drawn
+// window that draws captions. Their heights are design pixels, made at the display scale in use. A font that could not be created stays null and text is then drawn
 // in the DC's current font.
 #include <windows.h>
 
@@ -12,6 +12,13 @@ public:
     ~UiFontSet();
     UiFontSet(const UiFontSet&) = delete;
     UiFontSet& operator=(const UiFontSet&) = delete;
+
+    // Makes the four fonts again at the display scale now in use and hands back the old ones, in
+    // the same order, for the caller to swap in every window and then delete.
+    struct Handles {
+        HFONT fonts[4];
+    };
+    Handles Remake();
 
     HFONT Label18 = nullptr;    // status strip, restore-defaults and profile buttons
     HFONT Caption20 = nullptr;  // most button captions

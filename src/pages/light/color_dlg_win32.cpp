@@ -3,6 +3,7 @@
 #include <string>
 
 #include "page_host/resource_ids.h"
+#include "ui/display_scale.h"
 #include "ui/gdi_scope_win32.h"
 #include "ui/ht_button_win32.h"
 #include "ui/place_window_win32.h"
@@ -107,8 +108,10 @@ public:
         const SIZE size = BitmapSize(image);
         gdi::MemoryDc memory(nullptr);
         if (!memory) return std::nullopt;
-        gdi::Selection chosen(memory.get(), image);
-        const COLORREF c = GetPixel(memory.get(), MulDiv(x, size.cx, client.right), MulDiv(y, size.cy, client.bottom));
+        gdi::Selection chosen(memory.get(), SkinImageNow(image));
+        // (x, y) is a design pixel; the page is drawn at the display scale in use.
+        const COLORREF c = GetPixel(memory.get(), MulDiv(display_scale::ToDevice(x), size.cx, client.right),
+                                    MulDiv(display_scale::ToDevice(y), size.cy, client.bottom));
         if (c == CLR_INVALID) return std::nullopt;
         return light_page::Rgb{GetRValue(c), GetGValue(c), GetBValue(c)};
     }
@@ -116,7 +119,8 @@ public:
     void RepaintSlider(Slider slider) override {
         if (!owner_.frame_.Window()) return;
         const Placement& p = kSliderPlace[static_cast<int>(slider)];
-        const RECT strip{p.x, p.y - kStripAboveSlider, p.x + p.width, p.y};
+        const Placement s = display_scale::ToDevice(Placement{p.x, p.y - kStripAboveSlider, p.width, kStripAboveSlider});
+        const RECT strip{s.x, s.y, s.x + s.width, s.y + s.height};
         RedrawWindow(owner_.frame_.Window(), &strip, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
         if (ImageSlider* window = owner_.SliderOf(slider)) window->Repaint();
     }

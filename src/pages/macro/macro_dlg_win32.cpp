@@ -3,6 +3,7 @@
 #include <string>
 
 #include "page_host/resource_ids.h"
+#include "ui/display_scale.h"
 #include "ui/gdi_scope_win32.h"
 #include "ui/place_window_win32.h"
 #include "ui/skin_button_win32.h"
@@ -417,5 +418,8 @@ void MacroDlg::RunNewMacroDialog() {
     RECT page{};
     GetWindowRect(frame_.Window(), &page);
     // Owned by the main window, as every popup: a page is a child window and owns nothing.
-    newMacro_.Run(GetAncestor(frame_.Window(), GA_ROOT), POINT{page.left + kNewMacroOffset.x, page.top + kNewMacroOffset.y}, services_.config.language);
+    newMacro_.Run(GetAncestor(frame_.Window(), GA_ROOT),
+                  POINT{page.left + display_scale::ToDevice(static_cast<int>(kNewMacroOffset.x)),
+                        page.top + display_scale::ToDevice(static_cast<int>(kNewMacroOffset.y))},
+                  services_.config.language);
 }

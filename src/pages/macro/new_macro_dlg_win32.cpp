@@ -2,6 +2,7 @@
 
 #include "page_host/resource_ids.h"
 #include "pages/macro/new_macro_name.h"
+#include "ui/display_scale.h"
 #include "ui/owned_dialog_proc_win32.h"
 #include "ui/place_window_win32.h"
 #include "ui/skin_background_win32.h"
@@ -66,7 +67,8 @@ void NewMacroDlg::Build() {
     cancelButton_ = std::make_unique<CHTButton>();
     promptBrush_ = CreateSolidBrush(kNearBlack);
     boxBrush_ = CreateSolidBrush(kBoxFace);
-    SetWindowPos(dialog_, HWND_TOP, place_.x, place_.y, kSize.cx, kSize.cy, 0);
+    SetWindowPos(dialog_, HWND_TOP, place_.x, place_.y, display_scale::ToDevice(static_cast<int>(kSize.cx)),
+                 display_scale::ToDevice(static_cast<int>(kSize.cy)), 0);
     PlaceWindow(GetDlgItem(dialog_, IDC_NEWMACRO_PROMPT), kPromptPlace);
     PlaceWindow(GetDlgItem(dialog_, IDC_NEWMACRO_NAME), kNamePlace);
     MakeSkinButton(*confirmButton_, dialog_, IDC_NEWMACRO_CONFIRM, buttonImages_, kConfirmPlace);

@@ -329,8 +329,7 @@ void PointDlg::ShowChoice(bool shown) {
                            reinterpret_cast<LPARAM>(this));
         if (!choice_) return;
     }
-    SetWindowPos(choice_, HWND_TOP, kChoicePlace.x, kChoicePlace.y, kChoicePlace.width, kChoicePlace.height,
-                 SWP_SHOWWINDOW);
+    ShowPlaced(choice_, true, kChoicePlace);
 }
 
 void PointDlg::BuildChoice() {

@@ -3,7 +3,9 @@
 #include <string>
 
 #include "page_host/resource_ids.h"
+#include "ui/display_scale.h"
 #include "ui/ht_button_win32.h"
+#include "ui/place_window_win32.h"
 #include "ui/skin_background_win32.h"
 #include "ui/skin_button_win32.h"
 #include "ui/skin_image_win32.h"
@@ -79,7 +81,9 @@ void FactoryResetDlg::Build(HWND owner) {
 
     RECT ownerRect{};
     if (owner) GetWindowRect(owner, &ownerRect);
-    MoveWindow(dialog_, ownerRect.left + kOffset.x, ownerRect.top + kOffset.y, kSize.cx, kSize.cy, FALSE);
+    // A popup: on the screen at its design offset from the owner, at its design size.
+    const Placement place = display_scale::ToDevice(Placement{kOffset.x, kOffset.y, kSize.cx, kSize.cy});
+    MoveWindow(dialog_, ownerRect.left + place.x, ownerRect.top + place.y, place.width, place.height, FALSE);
 
     struct {
         CHTButton& button;
@@ -91,7 +95,7 @@ void FactoryResetDlg::Build(HWND owner) {
     for (auto& b : buttons) {
         b.button.Attach(GetDlgItem(dialog_, b.id));
         ApplySkinPair(b.button, skin_->button);
-        MoveWindow(b.button.Window(), b.at.x, b.at.y, kButtonSize.cx, kButtonSize.cy, FALSE);
+        PlaceWindow(b.button.Window(), Placement{b.at.x, b.at.y, kButtonSize.cx, kButtonSize.cy}, false);
         b.button.SetCaption(Caption(language, b.confirm), kCaptionStyle, fonts_.Label18);
     }
     Trace(L"open");
