@@ -10,6 +10,11 @@
 # same scenarios run the real program, Velmora_driver.exe, through Wine's HID stack: the device
 # program (emulated_mouse.exe) answers for the HID driver with the same simulated mouse, steered by
 # the same files, and writes the same log; a change of `devices` plugs and unplugs its root devices.
+#
+# With VELMORA_SCALE set to a display scale in percent (125, 150, 200) the scenario runs on a
+# display of that scale, in a Wine session of its own (a screen large enough for the window): every
+# position a scenario gives stays in client pixels at 100%, and the harness's one scaling step
+# (e2e_px) turns it into the pixels of that scale for each click, drag and pixel check.
 set -uo pipefail
 
 E2E_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../../.." && pwd)
@@ -17,6 +22,9 @@ E2E_EMULATED=${VELMORA_E2E_EMULATED_MOUSE:-}
 E2E_PROGRAM=Velmora_driver_sim.exe
 [[ -n "$E2E_EMULATED" ]] && E2E_PROGRAM=Velmora_driver.exe
 E2E_DEVICE_PID=""
+E2E_SCALE=${VELMORA_SCALE:-100}
+E2E_SKIN=UI1
+[[ "$E2E_SCALE" != 100 ]] && E2E_SKIN=UI1_$E2E_SCALE
 E2E_TITLE='^Velmora_driver$'
 E2E_PID=""
 E2E_WID=""
@@ -25,6 +33,7 @@ E2E_FAILURES=0
 e2e_begin() {  # e2e_begin NAME DIST_DIR [BUILD_DIR]
   E2E_NAME=$1
   [[ -n "$E2E_EMULATED" ]] && E2E_NAME="real-$1"
+  [[ "$E2E_SCALE" != 100 ]] && E2E_NAME="$E2E_NAME-$E2E_SCALE"
   local dist; dist=$(cd "$2" && pwd)
   local build; build=$(realpath -m "${3:-$E2E_ROOT/build}")
   E2E_SHOTS="$build/e2e-screenshots"
@@ -34,6 +43,12 @@ e2e_begin() {  # e2e_begin NAME DIST_DIR [BUILD_DIR]
   rm -f "$E2E_DIR"/sim-*.ini "$E2E_DIR"/sim-*.txt "$E2E_DIR"/sim-*.log
   [[ -n "$E2E_EMULATED" ]] && cp "$E2E_EMULATED"/emulated_mouse.exe "$E2E_EMULATED"/velmora_emulated_hid.* "$E2E_DIR/"
   trap e2e_end EXIT
+  if [[ "$E2E_SCALE" != 100 ]]; then
+    # Wine reads the scale when a process starts: never in a session another scale shares.
+    unset WINEPREFIX DISPLAY
+    export VELMORA_SCREEN=${VELMORA_SCREEN:-$(( $(e2e_px 1200) + 120 > 1280 ? $(e2e_px 1200) + 120 : 1280 ))x$((
+      $(e2e_px 728) + 120 > 1024 ? $(e2e_px 728) + 120 : 1024 ))}
+  fi
   if [[ -z "${WINEPREFIX:-}" || -z "${DISPLAY:-}" ]]; then
     source "$E2E_ROOT/scripts/lib/wine-session.sh"
     E2E_OWN_SESSION=1
@@ -154,18 +169,26 @@ e2e_wait_off_screen() {  # e2e_wait_off_screen MILLISECONDS X Y
   return 1
 }
 
+# A client position or length at 100% in the pixels of the display's scale (as the program scales
+# its layout: rounded half away from zero).
+e2e_px() {  # e2e_px PIXELS
+  local v=$1
+  if (( v < 0 )); then echo $(( -((-v * E2E_SCALE + 50) / 100) )); else echo $(( (v * E2E_SCALE + 50) / 100 )); fi
+}
+
 # Clicks at client coordinates of the main dialog.
 e2e_click() {  # e2e_click X Y
-  xdotool mousemove --window "$E2E_WID" "$1" "$2" click 1
+  xdotool mousemove --window "$E2E_WID" "$(e2e_px "$1")" "$(e2e_px "$2")" click 1
   sleep 0.4
 }
 
 # Drags with the left button held, in client coordinates of the main dialog.
 e2e_drag() {  # e2e_drag X1 Y1 X2 Y2 [STEPS]
   local steps=${5:-8} i
-  xdotool mousemove --window "$E2E_WID" "$1" "$2" mousedown 1
+  xdotool mousemove --window "$E2E_WID" "$(e2e_px "$1")" "$(e2e_px "$2")" mousedown 1
   for i in $(seq 1 "$steps"); do
-    xdotool mousemove --window "$E2E_WID" $(( $1 + ($3 - $1) * i / steps )) $(( $2 + ($4 - $2) * i / steps ))
+    xdotool mousemove --window "$E2E_WID" "$(e2e_px $(( $1 + ($3 - $1) * i / steps )))" \
+      "$(e2e_px $(( $2 + ($4 - $2) * i / steps )))"
     sleep 0.05
   done
   xdotool mouseup 1
@@ -226,27 +249,40 @@ e2e_screenshot() {  # e2e_screenshot NAME [screen]
 # How many pixels of a screenshot's rectangle are light (text drawn light on a dark skin):
 # e2e_light_pixels NAME X Y WIDTH HEIGHT.
 e2e_light_pixels() {
-  convert "$E2E_SHOTS/$E2E_NAME-$1.png" -crop "$4x$5+$2+$3" +repage -colorspace Gray -threshold 60% \
+  convert "$E2E_SHOTS/$E2E_NAME-$1.png" -crop "$(e2e_px "$4")x$(e2e_px "$5")+$(e2e_px "$2")+$(e2e_px "$3")" +repage \
+    -colorspace Gray -threshold 60% \
     -format "%[fx:round(mean*w*h)]" info: 2>/dev/null
 }
 
 # The colour of one pixel: of a screenshot (client pixels of the main dialog), or of a skin file of
-# the product folder.
-e2e_shot_pixel() { convert "$E2E_SHOTS/$E2E_NAME-$1.png" -format "%[pixel:p{$2,$3}]" info: 2>/dev/null; }
-e2e_skin_pixel() { convert "$E2E_DIR/UI1/$1" -format "%[pixel:p{$2,$3}]" info: 2>/dev/null; }
+# the product folder (as drawn at the display's scale).
+e2e_shot_pixel() {
+  convert "$E2E_SHOTS/$E2E_NAME-$1.png" -format "%[pixel:p{$(e2e_px "$2"),$(e2e_px "$3")}]" info: 2>/dev/null
+}
+e2e_skin_pixel() {
+  convert "$E2E_DIR/$E2E_SKIN/$1" -format "%[pixel:p{$(e2e_px "$2"),$(e2e_px "$3")}]" info: 2>/dev/null
+}
+# Where client pixel X of the main dialog falls in an image drawn there from its pixel SX (the
+# image's control starts at X - SX): at another scale the control's scaled corner, not SX scaled.
+e2e_in_image() {  # e2e_in_image X SX
+  echo $(( $(e2e_px "$1") - $(e2e_px $(( $1 - $2 ))) ))
+}
 e2e_same_pixel() {  # e2e_same_pixel SHOT X Y SKIN-FILE SX SY
-  local a b; a=$(e2e_shot_pixel "$1" "$2" "$3"); b=$(e2e_skin_pixel "$4" "$5" "$6")
+  local a b
+  a=$(e2e_shot_pixel "$1" "$2" "$3")
+  b=$(convert "$E2E_DIR/$E2E_SKIN/$4" -format "%[pixel:p{$(e2e_in_image "$2" "$5"),$(e2e_in_image "$3" "$6")}]" info: 2>/dev/null)
   [[ -n "$a" && "$a" == "$b" ]]
 }
 
 # Whether a screenshot shows a skin image (or the part of it at SX, SY, W x H) at client pixels
 # X, Y of the main dialog: every pixel as the image has it, give or take rounding.
 e2e_shot_shows() {  # e2e_shot_shows SHOT X Y SKIN_FILE [SX SY W H]
-  local shot="$E2E_SHOTS/$E2E_NAME-$1.png" skin="$E2E_DIR/UI1/$4"
-  local sx=${5:-0} sy=${6:-0} w=${7:-} h=${8:-}
+  local shot="$E2E_SHOTS/$E2E_NAME-$1.png" skin="$E2E_DIR/$E2E_SKIN/$4"
+  local sx; sx=$(e2e_in_image "$2" "${5:-0}"); local sy; sy=$(e2e_in_image "$3" "${6:-0}")
+  local w=${7:-} h=${8:-}
   [[ -f "$shot" && -f "$skin" ]] || return 1
-  [[ -n "$w" ]] || read -r w h < <(identify -format '%w %h' "$skin")
-  convert "$shot" -crop "${w}x${h}+$2+$3" +repage "$E2E_DIR/shot-part.png" &&
+  if [[ -n "$w" ]]; then w=$(e2e_px "$w"); h=$(e2e_px "$h"); else read -r w h < <(identify -format '%w %h' "$skin"); fi
+  convert "$shot" -crop "${w}x${h}+$(e2e_px "$2")+$(e2e_px "$3")" +repage "$E2E_DIR/shot-part.png" &&
     convert "$skin" -crop "${w}x${h}+$sx+$sy" +repage "$E2E_DIR/skin-part.png" || return 1
   local differing
   differing=$(compare -metric AE -fuzz 2% "$E2E_DIR/shot-part.png" "$E2E_DIR/skin-part.png" null: 2>&1)
