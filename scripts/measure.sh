@@ -6,15 +6,25 @@
 # server); and the time from a click on the close button to the window off the screen and to the
 # process gone.
 # With application rules (apps.ini) the idle figure is taken again beside the one without, in the
-# same run.
-#   scripts/measure.sh [IDLE_SECONDS] [STARTS]      (IDLE_SECONDS 0 skips the idle figures, STARTS 0
-#                                                    the start-up and closing figures)
+# same run. Last, the memory after every settings page was opened once, against the minimal dialog,
+# and the time to show a page whose background was let go while it was hidden.
+#   scripts/measure.sh [IDLE_SECONDS] [STARTS] [PAGE_STARTS]   (0 skips the idle figures, the
+#                                                    start-up and closing figures, the page figures)
+#   VELMORA_SCALE=200 scripts/measure.sh 0 0 3     the page figures at a display scale of 200% (a
+#                                                    session of its own, on a screen the window fits)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ROOT=$PWD
 BUILD=${VELMORA_BUILD_ROOT:-$ROOT/build}
 IDLE=${1:-60}
 STARTS=${2:-7}
+PAGE_STARTS=${3:-3}
+SCALE=${VELMORA_SCALE:-100}
+if [[ "$SCALE" != 100 ]]; then
+  (( IDLE == 0 && STARTS == 0 )) || { echo "measure: at another scale only the page figures (0 0 N)" >&2; exit 2; }
+  unset DISPLAY
+  export VELMORA_SCREEN=${VELMORA_SCREEN:-$(( (1200 * SCALE + 50) / 100 + 120 ))x$(( (728 * SCALE + 50) / 100 + 120 ))}
+fi
 cmake --build "$BUILD/win" -j 2 >/dev/null
 source scripts/lib/wine-session.sh
 WORK=$(mktemp -d)
@@ -80,10 +90,11 @@ if (( IDLE > 0 )); then
   LABEL="mouse on the cable, after the DPI indicator showed, sim" INBOX=$'54 E2 00 00 01 50 00 00\n54 E2 00 00 01 50 02 00' \
     idle Velmora_driver_sim.exe devices=cable
 fi
-(( STARTS > 0 )) || exit 0
-
-# Start-up: shown, first complete paint, resident memory; the two programs take turns.
+median() { printf '%s\n' "$@" | sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
 printf '[Sim]\ndevices=cable\n' > sim-mouse.ini
+
+if (( STARTS > 0 )); then
+# Start-up: shown, first complete paint, resident memory; the two programs take turns.
 timed_start() {  # timed_start EXE TITLE; prints "shown painted MB"
   local out; out=$(/usr/bin/python3 "$ROOT/scripts/lib/window_timer.py" "$2" 1200 728 -- wine "$1")
   PID=${out##* }
@@ -95,7 +106,6 @@ for _ in $(seq "$STARTS"); do
   read -r a b c < <(timed_start Velmora_driver_sim.exe Velmora_driver); p_shown+=("$a"); p_paint+=("$b"); p_mem+=("$c")
   read -r a b c < <(timed_start minimal_dialog.exe MinimalDialog); m_shown+=("$a"); m_paint+=("$b"); m_mem+=("$c")
 done
-median() { printf '%s\n' "$@" | sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
 ps=$(median "${p_shown[@]}"); pp=$(median "${p_paint[@]}"); pm=$(median "${p_mem[@]}")
 ms=$(median "${m_shown[@]}"); mp=$(median "${m_paint[@]}"); mm=$(median "${m_mem[@]}")
 echo "start-up, median of $STARTS alternating starts (program / minimal dialog):"
@@ -126,3 +136,22 @@ close_once() {
 }
 echo "closing with the close button, mouse on the cable (a look at the screen takes about 60 ms):"
 for _ in 1 2 3; do close_once; done
+fi
+
+# Every page opened once, then the pointer page shown again and again after the key page: the
+# pages' backgrounds are read again each time (page_timer.py).
+if (( PAGE_STARTS > 0 )); then
+  declare -a minimal started pages shown
+  for _ in $(seq "$PAGE_STARTS"); do
+    out=$(/usr/bin/python3 "$ROOT/scripts/lib/window_timer.py" MinimalDialog 1200 728 -- wine minimal_dialog.exe)
+    PID=${out##* }; minimal+=("$(echo "$out" | awk '{print $3}')"); stop_program
+    out=$(/usr/bin/python3 "$ROOT/scripts/lib/page_timer.py" "$SCALE" 7 -- wine Velmora_driver_sim.exe)
+    read -r a b c PID <<< "$out"; started+=("$a"); pages+=("$b"); shown+=("$c"); stop_program
+  done
+  mm=$(median "${minimal[@]}"); ms=$(median "${started[@]}"); mp=$(median "${pages[@]}"); t=$(median "${shown[@]}")
+  echo "pages at a display scale of $SCALE%, median of $PAGE_STARTS starts (resident memory, MB):"
+  echo "  minimal dialog:                $mm   (each: ${minimal[*]})"
+  echo "  program at start:              $ms   (+$(echo "$ms - $mm" | bc) over the minimal dialog; each: ${started[*]})"
+  echo "  after every page opened once:  $mp   (+$(echo "$mp - $mm" | bc); each: ${pages[*]})"
+  echo "  a page shown again, its background read again: first complete paint after $t s (median of 7 a start; each: ${shown[*]})"
+fi
