@@ -22,7 +22,7 @@
 #include "pages/light/color_dlg_win32.h"
 #include "pages/macro/key_capture_hook_win32.h"
 #include "pages/macro/macro_dlg_win32.h"
-#include "pages/macro/monotonic_clock.h"
+#include "model/monotonic_clock.h"
 #include "pages/pointer/point_dlg_win32.h"
 #include "pages/system/factory_reset_dlg_win32.h"
 #include "pages/system/system_settings_dlg_win32.h"
