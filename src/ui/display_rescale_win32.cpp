@@ -10,6 +10,8 @@
 
 namespace {
 
+const wchar_t kPictureImage[] = L"VelmoraPictureImage";
+
 struct Change {
     int oldPercent;
     UiFontSet::Handles oldFonts;
@@ -30,10 +32,20 @@ void Rescale(HWND window, const Change& change) {
         for (int i = 0; i < 4; ++i) button->ReplaceFont(change.oldFonts.fonts[i], NewFont(change, change.oldFonts.fonts[i]));
         button->RefreshImageSize();
     }
-    // Owner-drawn lists keep rows of a design height.
     wchar_t className[16] = {};
-    if (GetClassNameW(window, className, 16) && lstrcmpiW(className, L"ListBox") == 0 &&
-        (GetWindowLongW(window, GWL_STYLE) & LBS_OWNERDRAWFIXED)) {
+    GetClassNameW(window, className, 16);
+    const LONG style = GetWindowLongW(window, GWL_STYLE);
+    // A picture control draws its bitmap itself: it is given the one drawn at the new scale, and
+    // keeps the image its owner handed it beside it for the next change.
+    if (lstrcmpiW(className, L"Static") == 0 && (style & SS_TYPEMASK) == SS_BITMAP) {
+        HANDLE handedOut = GetPropW(window, kPictureImage);
+        if (!handedOut) handedOut = reinterpret_cast<HANDLE>(SendMessageW(window, STM_GETIMAGE, IMAGE_BITMAP, 0));
+        if (handedOut && SetPropW(window, kPictureImage, handedOut))
+            SendMessageW(window, STM_SETIMAGE, IMAGE_BITMAP,
+                         reinterpret_cast<LPARAM>(SkinImageNow(static_cast<HBITMAP>(handedOut))));
+    }
+    // Owner-drawn lists keep rows of a design height.
+    if (lstrcmpiW(className, L"ListBox") == 0 && (style & LBS_OWNERDRAWFIXED)) {
         const LRESULT height = SendMessageW(window, LB_GETITEMHEIGHT, 0, 0);
         if (height > 0)
             SendMessageW(window, LB_SETITEMHEIGHT, 0,
