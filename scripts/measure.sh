@@ -143,7 +143,8 @@ fi
 if (( PAGE_STARTS > 0 )); then
   declare -a minimal started pages shown
   for _ in $(seq "$PAGE_STARTS"); do
-    out=$(/usr/bin/python3 "$ROOT/scripts/lib/window_timer.py" MinimalDialog 1200 728 -- wine minimal_dialog.exe)
+    out=$(/usr/bin/python3 "$ROOT/scripts/lib/window_timer.py" MinimalDialog $(( (1200 * SCALE + 50) / 100 )) \
+      $(( (728 * SCALE + 50) / 100 )) -- wine minimal_dialog.exe)
     PID=${out##* }; minimal+=("$(echo "$out" | awk '{print $3}')"); stop_program
     out=$(/usr/bin/python3 "$ROOT/scripts/lib/page_timer.py" "$SCALE" 7 -- wine Velmora_driver_sim.exe)
     read -r a b c PID <<< "$out"; started+=("$a"); pages+=("$b"); shown+=("$c"); stop_program

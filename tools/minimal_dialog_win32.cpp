@@ -1,5 +1,5 @@
-// The smallest Win32 dialog program: one empty 1200 × 728 dialog from an in-memory template and a
-// message loop. The start-up measurement compares the real program against it under the same Wine.
+// The smallest Win32 dialog program: one empty dialog of the main window's size (1200 × 728 at 100%
+// display scale) from an in-memory template and a message loop. The start-up measurement compares the real program against it under the same Wine.
 #include <windows.h>
 
 namespace {
@@ -7,7 +7,12 @@ namespace {
 INT_PTR CALLBACK Proc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
     if (message == WM_INITDIALOG) {
         SetWindowTextW(dialog, L"MinimalDialog");
-        MoveWindow(dialog, 40, 40, 1200, 728, FALSE);
+        // As large as the program's window on this display (1200 x 728 at 100%), so that the
+        // two compare at any display scale.
+        HDC screen = GetDC(nullptr);
+        const int dpi = screen ? GetDeviceCaps(screen, LOGPIXELSX) : 96;
+        if (screen) ReleaseDC(nullptr, screen);
+        MoveWindow(dialog, 40, 40, MulDiv(1200, dpi, 96), MulDiv(728, dpi, 96), FALSE);
         return TRUE;
     }
     if (message == WM_COMMAND && LOWORD(wParam) == IDCANCEL) {

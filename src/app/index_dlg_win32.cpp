@@ -130,6 +130,7 @@ void RedrawWindowNow(HWND window) {
 
 IndexDlg::IndexDlg(Services services)
     : services_(std::move(services)),
+      mainBackground_([] { return std::optional<std::wstring>(skin::SkinPath(kSkinFolder, L"backgroud.bmp")); }),
       pageBackground_([] { return std::optional<std::wstring>(skin::SkinPath(kSkinFolder, L"backgroud1.bmp")); }),
       noDeviceBackground_([this] { return skin::LanguageSkinPath(noDeviceLanguage_, L"backgroud2.bmp"); }) {}
 
@@ -178,8 +179,7 @@ void IndexDlg::Trace(const std::wstring& what) { OutputDebugStringW((L"IndexDlg:
 // ---- Start-up
 
 void IndexDlg::LoadImages(int language) {
-    // The page and no-device backgrounds (2.6 MB each) are read when first painted.
-    mainBackground_ = LoadIndexImage(L"backgroud.bmp");
+    // The backgrounds (2.6 MB each at 100%, 10.5 MB at 200%) are read when painted.
     for (const wchar_t* file : {L"charge_status0.bmp", L"charge_status1.bmp"}) batteryImages_[file] = LoadIndexImage(file);
     for (int level = 0; level <= 7; ++level) {
         std::wstring file = L"power" + std::to_wstring(level) + L".bmp";
@@ -219,7 +219,7 @@ void IndexDlg::LoadLanguageImages(int language) {
 HBITMAP IndexDlg::BackgroundImage(Background background) {
     switch (background) {
         case Background::Main:
-            return mainBackground_;
+            return mainBackground_.Get();
         case Background::Page:
             return pageBackground_.Get();
         case Background::NoDevice:
@@ -318,7 +318,13 @@ INT_PTR IndexDlg::OnPaint() {
         lastBackground_ = background;
         Trace(std::wstring(L"background ") + BackgroundName(background));
     }
-    const INT_PTR result = PaintSkinBackground(dialog_, BackgroundImage(background), BitmapSize(mainBackground_));
+    // Only the background shown is held; another is read again when it shows. (All share one
+    // size, the source size of the paint.)
+    for (auto [kind, image] : {std::pair{Background::Main, &mainBackground_}, std::pair{Background::Page, &pageBackground_},
+                               std::pair{Background::NoDevice, &noDeviceBackground_}})
+        if (kind != background) image->Forget();
+    HBITMAP image = BackgroundImage(background);
+    const INT_PTR result = PaintSkinBackground(dialog_, image, BitmapSize(image));
     if (!painted_) {
         painted_ = true;
         PostMessageW(dialog_, kFinishStartUpMessage, 0, 0);

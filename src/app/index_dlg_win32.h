@@ -119,9 +119,8 @@ private:
     MainWindow* controller_ = nullptr;
     HWND dialog_ = nullptr;
     std::wstring title_;  // the window's title, also the tray tip's first word
-    HBITMAP mainBackground_ = nullptr;  // its size is the source size of every background paint
     int noDeviceLanguage_ = 0;
-    LazySkinImage pageBackground_, noDeviceBackground_;  // read when first painted
+    LazySkinImage mainBackground_, pageBackground_, noDeviceBackground_;  // only the one shown is held
     HBITMAP devstatus_[3] = {};
     HBITMAP writeImages_[2] = {};  // "Write to mouse" in the current language: normal, hover
     std::map<std::wstring, HBITMAP> batteryImages_;  // charge_status0/1, power0..7
