@@ -21,8 +21,10 @@ stop_others() { stop_pid "$TAKER_PID"; TAKER_PID=""; stop_pid "$NOTEPAD_PID"; NO
 trap 'stop_others; e2e_end' EXIT
 current_profile() { sed -n 's/^currprofile=//p' "$E2E_DIR/config.ini" | tr -d '\r'; }
 # The milliseconds the last switch to profile N took, from the wake-up at the settling time's end to
-# its last report.
+# its last report on the simulated mouse (whose log is written as each report arrives).
 switch_ms() { e2e_last "IndexDlg: app profile $1:" | sed -n 's/.*sent in \([0-9]*\) ms,.*/\1/p'; }
+# How late the system's timer woke the program after the settling time's end.
+woken_ms() { e2e_last "IndexDlg: app profile $1:" | sed -n 's/.*woken \([0-9]*\) ms after.*/\1/p'; }
 
 e2e_config 1 0
 e2e_sim devices=cable
@@ -49,7 +51,8 @@ follows() {  # follows WHO PROFILE
   e2e_check "  profile $2 is the current profile" test "$(current_profile)" = $(( $2 - 1 ))
   e2e_check "  its reports reached the mouse" test "$(e2e_log_lines)" -gt "$LOG_LINES"
   local ms; ms=$(switch_ms "$2")
-  e2e_check "  the switch took under 100 ms from the settling time (${ms:-?} ms)" test "${ms:-999}" -lt 100
+  e2e_check "  the switch took under 100 ms from the settling time's end to the last report (${ms:-?} ms; woken $(woken_ms "$2") ms late)" \
+    test "${ms:-999}" -lt 100
 }
 
 # Wine's notepad starts and takes the front from this program.
