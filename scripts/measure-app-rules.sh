@@ -9,8 +9,7 @@
 #   scripts/measure-app-rules.sh [SECONDS] [ROUNDS]      (120 s and 4 rounds unless told)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-ROOT=$PWD
-BUILD=${VELMORA_BUILD_ROOT:-$ROOT/build}
+BUILD=${VELMORA_BUILD_ROOT:-$PWD/build}
 IDLE=${1:-120}
 ROUNDS=${2:-4}
 cmake --build "$BUILD/win" -j 2 >/dev/null
