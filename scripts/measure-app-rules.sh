@@ -1,17 +1,19 @@
 #!/usr/bin/env bash
 # The idle cost of application rules, measured beside the program without them in one run: two
-# copies of Velmora_driver_sim.exe (mouse on the cable) idle side by side for the same seconds, each
-# in a Wine session of its own (its own prefix, display and wineserver: one session lets one copy
-# run), one with apps.ini and one without; the rounds swap which session has the rules. Counted,
-# as a share of one core: the program's CPU (the scheduler's nanoseconds of its threads, and the
-# 10 ms ticks as a cross-check) and its wineserver's; and how often the program's threads were
-# switched out a second (a timer or a stream of events shows there first).
-#   scripts/measure-app-rules.sh [SECONDS] [ROUNDS]      (120 s and 4 rounds unless told)
+# copies of the program (Velmora_driver_sim.exe with the mouse on the cable, unless another is
+# named) idle side by side for the same seconds, each in a Wine session of its own (its own prefix,
+# display and wineserver: one session lets one copy run), one with apps.ini and one without; the
+# rounds swap which session has the rules. Counted, as a share of one core: the program's CPU (the
+# scheduler's nanoseconds of its threads, and the 10 ms ticks as a cross-check) and its
+# wineserver's; and how often the program's threads were switched out a second (a timer or a
+# stream of events shows there first).
+#   scripts/measure-app-rules.sh [SECONDS] [ROUNDS] [EXE]   (120 s, 4 rounds, Velmora_driver_sim.exe)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD=${VELMORA_BUILD_ROOT:-$PWD/build}
 IDLE=${1:-120}
 ROUNDS=${2:-4}
+EXE=${3:-Velmora_driver_sim.exe}
 cmake --build "$BUILD/win" -j 2 >/dev/null
 source scripts/lib/process-cpu.sh
 WORK=$(mktemp -d)
@@ -33,7 +35,7 @@ session() {  # session NAME WITH_RULES(0|1)
     trap wine_session_stop EXIT
     wine_session_start "$BUILD"
     cd "$dir"
-    WINEDEBUG=-all,warn+seh wine Velmora_driver_sim.exe </dev/null >/dev/null 2>diagnostics.txt &
+    WINEDEBUG=-all,warn+seh wine "$EXE" </dev/null >/dev/null 2>diagnostics.txt &
     local pid=$!
     timeout 120 xdotool search --sync --onlyvisible --limit 1 --name '^Velmora_driver$' >/dev/null
     echo "$pid $(server_pid)" > pids
@@ -60,6 +62,8 @@ for round in $(seq "$ROUNDS"); do
   sleep "$IDLE"
   read -r a1 at1 ac1 < <(sample "$pa"); read -r b1 bt1 bc1 < <(sample "$pb")
   read -r sa1 _ < <(sample "$sa"); read -r sb1 _ < <(sample "$sb")
+  # A program that ended would read as costing nothing.
+  kill -0 "$pa" && kill -0 "$pb" || { echo "a program ended during round $round"; exit 1; }
   rules_line=$(grep -a -o 'app rules: [0-9]* programs, desktop [0-9]*' "$WORK/$rules_in/diagnostics.txt" | tail -1)
   touch "$WORK/stop-a" "$WORK/stop-b"; wait
   if [[ $rules_in == a ]]; then
@@ -72,7 +76,7 @@ for round in $(seq "$ROUNDS"); do
   total_with=$((total_with + w)) total_without=$((total_without + o))
   switches_with=$((switches_with + wc)) switches_without=$((switches_without + oc))
   server_with=$((server_with + ws)) server_without=$((server_without + os))
-  echo "round $round ($IDLE s, rules in session $rules_in: ${rules_line:-rules NOT seen}):"
+  echo "round $round ($EXE, $IDLE s, rules in session $rules_in: ${rules_line:-rules NOT seen}):"
   echo "  with rules:    program $(percent $w)% ($(percent_ticks $wt)% by ticks), $(per_second $wc) switches/s, wineserver $(percent $ws)%"
   echo "  without rules: program $(percent $o)% ($(percent_ticks $ot)% by ticks), $(per_second $oc) switches/s, wineserver $(percent $os)%"
 done
