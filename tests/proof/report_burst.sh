@@ -42,6 +42,8 @@ write_burst() {
 }
 
 e2e_config 1 0
+# BURST_DPI_INDICATOR=off runs it with the DPI indicator switched off (it is on by default).
+[[ "${BURST_DPI_INDICATOR:-on}" == off ]] && printf 'dpiosd=0\r\n' >> "$E2E_DIR/config.ini"
 e2e_sim devices=receiver linked=1 battery=80 stage=00
 e2e_start
 eval "$(xdotool getwindowgeometry --shell "$E2E_WID")"   # X, Y: the dialog's top-left on the screen
