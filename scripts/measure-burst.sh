@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # A burst of status reports through the simulated mouse, measured under Wine: REPORTS (1000)
 # reports written at once to sim-inbox.txt while the program shows the pointer page, while it shows
-# no page, and while a click opens the pointer page. For each: the program's CPU time over the
+# no page, and while a click opens the pointer page, with the DPI indicator on, and then on the
+# pointer page and with no page with the indicator off. For each: the program's CPU time over the
 # burst (net of its idle rate), the wineserver's, the busiest threads, the CPU per 100 ms, and the
-# delay of a click made during the burst, with the DPI indicator on and then off; then the checks (at most 0.1 ms of CPU per report, the
+# delay of a click made during the burst; then the checks (at most 0.1 ms of CPU per report, the
 # click answered within 100 ms, the last report shown on the screen and in the tray tip). The test
 # command runs a short form (ctest -R proof_report_burst).
 #
