@@ -4,7 +4,7 @@ from PIL import Image
 from . import icons, look, panels, widgets
 from . import layout as L
 from .mouse_art import draw_mouse
-from .registry import crop, lang_of, paints
+from .registry import crop, lang_of, paints, render
 from .texts import tr
 
 KEY_BG = (r"UI1\zh\keydlgbg.bmp", r"UI1\en\keydlgbg.bmp")
@@ -27,22 +27,38 @@ def key_page(path):
     look.glow(img, lambda lay: lay.draw.ellipse(lay.box((40, 40, 460, 520))), (500, 560),
               (MOUSE_CX - 250, 20), (10, 60, 76), blur=70, strength=0.9)
     anchors = draw_mouse(img, MOUSE_CX, MOUSE_TOP, MOUSE_W, MOUSE_H)
-    targets = [anchors["left"], anchors["right"], anchors["wheel"], anchors["side_l1"], anchors["side_l2"],
-               anchors["side_r1"], anchors["side_r2"]]
-    for (x, y, w, h), target in zip(L.KEY_NAMES, targets):
-        left_side = x < MOUSE_CX
-        start = (x + w + 3, y + h / 2) if left_side else (x - 3, y + h / 2)
-        elbow_x = start[0] + (14 if left_side else -14)
-        pts = [start, (elbow_x, start[1]), target]
-        look.line(img, pts, (60, 150, 170), 1.2)
-        look.circle(img, target, 3.2, fill=look.ACCENT)
-        look.circle(img, target, 6, outline=look.ACCENT, width=1, alpha=110)
+    for key in range(len(L.KEY_NAMES)):
+        if key not in L.KEY_CALLOUTS:
+            _callout(img, key, anchors)
     # No socket under the name buttons: their faces carry their own frame, and the wide lists hide
     # two of them (the third and fourth); a socket would stay behind as an empty frame.
     # The hint sits over the mouse: the lists, the combination and fire panels and the fire choices
     # all open lower down or left of it, so none ever covers it.
     look.text(img, (MOUSE_CX, HINT_Y), tr("key_mouse_hint", lang), 13, look.TEXT_FAINT, anchor="mm")
     return img
+
+
+def _callout(img, key, anchors):
+    """The line from a name button to its button on the mouse, and the dot there."""
+    x, y, w, h = L.KEY_NAMES[key]
+    target = anchors[("left", "right", "wheel", "side_l1", "side_l2", "side_r1", "side_r2")[key]]
+    left_side = x < MOUSE_CX
+    start = (x + w + 3, y + h / 2) if left_side else (x - 3, y + h / 2)
+    elbow_x = start[0] + (14 if left_side else -14)
+    look.line(img, [start, (elbow_x, start[1]), target], (60, 150, 170), 1.2)
+    look.circle(img, target, 3.2, fill=look.ACCENT)
+    look.circle(img, target, 6, outline=look.ACCENT, width=1, alpha=110)
+
+
+@paints(r"UI1\key\callout_side1.bmp", r"UI1\key\callout_side2.bmp")
+def covered_callout(path):
+    """The callouts of the two names the wide lists hide lie on windows of their own, hidden with
+    the names, so that a hidden name leaves no line behind."""
+    key = 3 if path.endswith("side1.bmp") else 4
+    img = render(KEY_BG[0]).copy()  # the page, whose own callouts leave this one out
+    _callout(img, key, draw_mouse(Image.new("RGB", img.size), MOUSE_CX, MOUSE_TOP, MOUSE_W, MOUSE_H))
+    x, y, w, h = L.KEY_CALLOUTS[key]
+    return img.crop((x, y, x + w, y + h))
 
 
 def _on_key_page(rect):
@@ -205,10 +221,17 @@ def list_entry_wide(path):
 def macro_choice(path):
     img = panels.popup_base((123, 199), accent_top=False)
     x, y, w, h = L.MACRO_CHOICE_LIST
-    # The list box paints RGB 109 grey from (6, 5) down past the bottom edge.
-    look.rounded(img, (x - 3, y - 3, x + w + 3, 199 + 8), 5, fill=look.FIELD)
+    # The list box paints its rows and, below them, the rows' frame colour from (6, 5) down past
+    # the bottom edge.
+    look.rounded(img, (x - 3, y - 3, x + w + 3, 199 + 8), 5, fill=LIST_FRAME)
     img.paste(look.LINE_HI, (0, 198, 123, 199))
     return img
+
+
+@paints(r"UI1\macro_choice\bt0.bmp", r"UI1\macro_choice\bt1.bmp")
+def macro_choice_entry(path):
+    """The macro choice's rows, the face of the lists beside it at the list box's row height."""
+    return entry(L.MACRO_CHOICE_LIST[2], int(path[-5]), height=20)
 
 
 # --- key combination panel -----------------------------------------------------------------------------

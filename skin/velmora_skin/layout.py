@@ -35,6 +35,8 @@ FACTORY_BUTTONS = [(94, 131, 63, 18), (172, 131, 63, 18)]
 KEY_FUNC = [(19, 118 + 28 * k, 181, 26) for k in range(7)]
 KEY_NAMES = [(574, 118, 45, 20), (945, 117, 45, 20), (945, 165, 45, 20), (573, 254, 45, 20),
              (573, 321, 45, 20), (945, 243, 45, 20), (945, 288, 45, 20)]
+# The callouts of the side names 1 and 2 (the wide lists hide those names), on windows of their own.
+KEY_CALLOUTS = {3: (618, 257, 56, 64), 4: (618, 324, 56, 40)}
 KEY_RESET = (189, 95, 12, 12)
 KEY_REPLY = [(86, 357, 11, 16), (102, 357, 38, 16), (144, 357, 11, 16)]
 KEYFUNC_PANEL_AT = (232, 83, 220, 530)

@@ -1,18 +1,28 @@
 #pragma once
-// The program's command line, for scripts and shortcuts: at most one action; without one the
-// program starts its window as always. Every option is one row of a table (name, arguments, help
-// line), so an option is added in one place.
+// The program's command line, for scripts, shortcuts, the start-up task and the installer: at most
+// one option; without one the program starts its window as always. Every option is one row of a
+// table (name, arguments, help line), so an option is added in one place.
 #include <optional>
 #include <string>
 #include <vector>
 
-enum class CommandKind { Help, SwitchProfile, ExportProfile, ImportProfile };
+enum class CommandKind {
+    Help,
+    SwitchProfile,
+    ExportProfile,
+    ImportProfile,
+    StartInTray,       // the window starts with the tray icon only; it shows when the icon is used
+    StartWithWindows,  // register or remove the start-up task, then end
+};
 
 struct ProgramCommand {
     CommandKind kind = CommandKind::Help;
     int profile = 0;     // 0..4 (the command line counts 1..5)
     std::wstring file;
+    bool on = false;     // StartWithWindows: register (true) or remove
 };
+// The commands about profiles: the copy that runs carries them out, or one without a window.
+bool IsProfileCommand(const ProgramCommand& command);
 bool operator==(const ProgramCommand& a, const ProgramCommand& b);
 
 struct ParsedCommandLine {

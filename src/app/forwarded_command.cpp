@@ -51,7 +51,7 @@ std::optional<ForwardedCommand> DecodeForwardedCommand(const void* data, size_t 
     std::vector<std::wstring> args;
     for (size_t i = 2; i < fields.size(); ++i) args.push_back(Utf8ToWide(fields[i]));
     const ParsedCommandLine parsed = ParseCommandLine(args);
-    if (!parsed.command || parsed.command->kind == CommandKind::Help) return std::nullopt;
+    if (!parsed.command || !IsProfileCommand(*parsed.command)) return std::nullopt;
     return ForwardedCommand{*window, *parsed.command};
 }
 

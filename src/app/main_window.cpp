@@ -7,7 +7,7 @@
 #include "app/navigation_table.h"
 #include "page_host/resource_ids.h"
 #include "device/command_set.h"
-#include "pages/macro/monotonic_clock.h"
+#include "model/monotonic_clock.h"
 #include "store/app_rules.h"
 #include "store/app_config.h"
 

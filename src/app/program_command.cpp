@@ -39,7 +39,9 @@ CommandOutcome RunProgramCommand(const ProgramCommand& command, ProfileCommandTa
             return {exit_code::kDone, ProfileName(command.profile) + L" replaced from " + command.file};
         }
         case CommandKind::Help:
-            break;
+        case CommandKind::StartInTray:
+        case CommandKind::StartWithWindows:
+            break;  // what this copy does as it starts, not a command for the profiles
     }
     return {exit_code::kDone, CommandLineHelp()};
 }

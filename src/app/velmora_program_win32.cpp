@@ -11,7 +11,6 @@
 #include "app/frame_window_win32.h"
 #include "app/headless_program.h"
 #include "app/index_dlg_win32.h"
-#include "app/launch_options.h"
 #include "app/main_window.h"
 #include "app/program_folder_win32.h"
 #include "app/program_model.h"
@@ -23,7 +22,7 @@
 #include "pages/light/color_dlg_win32.h"
 #include "pages/macro/key_capture_hook_win32.h"
 #include "pages/macro/macro_dlg_win32.h"
-#include "pages/macro/monotonic_clock.h"
+#include "model/monotonic_clock.h"
 #include "pages/pointer/point_dlg_win32.h"
 #include "pages/system/factory_reset_dlg_win32.h"
 #include "pages/system/system_settings_dlg_win32.h"
@@ -52,16 +51,17 @@ VelmoraProgram::~VelmoraProgram() {
 
 int VelmoraProgram::Run(const std::vector<std::wstring>& args) {
     RestrictDllSearchToSystem();
-    const LaunchOptions options = ParseLaunchOptions(args);
-    if (options.startWithWindows) {
-        StartupTaskWin32 task;
-        return (*options.startWithWindows ? task.Register() : task.Remove()) ? 0 : 1;
-    }
-    startInTray_ = options.tray;
-    // A start in the tray is a start of the window; anything else may be a command.
-    const ParsedCommandLine parsed = options.tray ? ParsedCommandLine{} : ParseCommandLine(args);
+    ParsedCommandLine parsed = ParseCommandLine(args);
     if (!parsed.error.empty()) return Finish({exit_code::kBadInput, parsed.error});
     if (parsed.command && parsed.command->kind == CommandKind::Help) return Finish({exit_code::kDone, CommandLineHelp()});
+    if (parsed.command && parsed.command->kind == CommandKind::StartWithWindows) {
+        // The installer's and the uninstaller's way to the one definition of the task.
+        StartupTaskWin32 task;
+        return (parsed.command->on ? task.Register() : task.Remove()) ? 0 : 1;
+    }
+    // A start in the tray is a start of the window.
+    startInTray_ = parsed.command && parsed.command->kind == CommandKind::StartInTray;
+    if (startInTray_) parsed.command.reset();
 
     // One copy at a time. A mutex that cannot be made at all does not stop the program.
     mutex_ = CreateMutexW(nullptr, TRUE, kMutexName);

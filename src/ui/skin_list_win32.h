@@ -1,7 +1,7 @@
 #pragma once
-// The owner-drawn lists of the skin (the macro list of the key page, the macro and event lists of
-// the macro page): rows of one height on a mid-grey face with white text, the selected row white
-// with near-black text.
+// The owner-drawn lists of the skin: rows of one height. The macro and event lists of the macro
+// page lie on a mid-grey face with white text, the selected row white with near-black text; the
+// key page's macro choice draws its rows from the skin's row art, as its neighbouring lists do.
 #include <windows.h>
 
 #include "ui/placement.h"
@@ -21,3 +21,13 @@ void SetUpSkinList(HWND list, HFONT font, const Placement& place);
 // tab is a second column, drawn at the row's right end. Answers
 // whether the row is drawn selected; an empty list asks only for its focus and stays grey.
 bool DrawSkinListRow(const DRAWITEMSTRUCT& item, HFONT font, int textLeft, bool withText = true);
+
+// The row art of a list: a pale well with dark text, lit for the marked row (the button's current
+// choice) and for the selected one.
+struct SkinListRowArt {
+    HBITMAP normal = nullptr;
+    HBITMAP lit = nullptr;
+};
+void DrawSkinListArtRow(const DRAWITEMSTRUCT& item, HFONT font, int textLeft, const SkinListRowArt& art, bool marked);
+// The colour of the well below the last row: the frame at the row art's left edge.
+COLORREF SkinListWellColour(const SkinListRowArt& art);

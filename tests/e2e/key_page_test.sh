@@ -80,6 +80,11 @@ screenshot_panels() {
   done
   # The sensitivity list's first entry starts at 572, 458.
   e2e_check "the sensitivity entries are skinned" e2e_same_pixel sensitivity 672 459 sensiti/bt0.bmp 100 1
+  # The first side name's callout runs through 736, 318 (the page starts at 108, 54): drawn while
+  # its name shows, gone with it while a wide list hides the name.
+  e2e_check "a shown name has its callout" e2e_same_pixel keyfunc 736 318 key/callout_side1.bmp 10 7
+  e2e_check "a hidden name leaves no callout behind" \
+    test "$(e2e_shot_pixel system 736 318)" != "$(e2e_shot_pixel keyfunc 736 318)"
   e2e_click $K_FIRE_CHOICE
   e2e_screenshot fire-popup
   # Closed while the combination panel captures: the close button itself must end the capture.

@@ -104,7 +104,8 @@ case "$SCENARIO" in
     e2e_check "a bad number ends with 1 before anything is sent" test "$CLI_CODE" -eq 1
     e2e_check "naming the problem" grep -q 'not a profile number from 1 to 5' <<< "$CLI_ERR"
     cli --help
-    e2e_check "help lists the options" test "$(grep -c -- '^--' <<< "$CLI_OUT")" -eq 4
+    e2e_check "help lists the options" test "$(grep -o -- '^--[a-z-]*' <<< "$CLI_OUT" | tr '\n' ' ')" = \
+      "--profile --export-profile --import-profile --tray --start-with-windows --help "
     ;;
 
   cli-alone)

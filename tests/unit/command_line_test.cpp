@@ -35,6 +35,14 @@ TEST(CommandLine, ParsesEachOptionAndRefusesEverythingElse) {
         {{L"--export-profile", L"2", L"C:\\p 2.ini"}, ProgramCommand{K::ExportProfile, 1, L"C:\\p 2.ini"}, ""},
         {{L"--import-profile", L"3", L"x.ini"}, ProgramCommand{K::ImportProfile, 2, L"x.ini"}, ""},
         {{L"--help"}, ProgramCommand{K::Help, 0, L""}, ""},
+        {{L"--tray"}, ProgramCommand{K::StartInTray, 0, L""}, ""},
+        {{L"--start-with-windows", L"on"}, ProgramCommand{K::StartWithWindows, 0, L"", true}, ""},
+        {{L"--start-with-windows", L"off"}, ProgramCommand{K::StartWithWindows, 0, L"", false}, ""},
+        {{L"--start-with-windows"}, std::nullopt, "usage: --start-with-windows on|off"},
+        {{L"--start-with-windows", L"maybe"}, std::nullopt, "usage: --start-with-windows on|off"},
+        {{L"--start-with-windows", L"--tray"}, std::nullopt, "usage"},  // the next option is not a value
+        {{L"--tray", L"--profile", L"1"}, std::nullopt, "usage: --tray"},
+        {{L"--TRAY"}, std::nullopt, "unknown option"},
         {{L"/?"}, ProgramCommand{K::Help, 0, L""}, ""},
         {{L"--profile", L"0"}, std::nullopt, "not a profile number from 1 to 5"},
         {{L"--profile", L"6"}, std::nullopt, "not a profile number from 1 to 5"},
@@ -63,9 +71,10 @@ TEST(CommandLine, ParsesEachOptionAndRefusesEverythingElse) {
 
 TEST(CommandLine, HelpHasOneLinePerOption) {
     const std::string help = WideToUtf8(CommandLineHelp());
-    for (const char* option : {"--profile N ", "--export-profile N FILE ", "--import-profile N FILE ", "--help "})
+    for (const char* option : {"--profile N ", "--export-profile N FILE ", "--import-profile N FILE ", "--tray ",
+                               "--start-with-windows on|off ", "--help "})
         EXPECT_NE(help.find(option), std::string::npos) << option;
-    EXPECT_EQ(std::count(help.begin(), help.end(), '\n'), 4);
+    EXPECT_EQ(std::count(help.begin(), help.end(), '\n'), 6);
 }
 
 TEST(ForwardedCommand, CarriesTheArgumentsAndTheAnswerWindow) {
@@ -99,6 +108,8 @@ TEST(ForwardedCommand, RefusesEveryOtherPayload) {
         Fields({"Velmora_driver command 1", "", "--profile", "2"}),            // no window
         Fields({"Velmora_driver command 1", "7", "--profile", "9"}),           // a bad argument
         Fields({"Velmora_driver command 1", "7", "--help"}),                   // help is not forwarded
+        Fields({"Velmora_driver command 1", "7", "--tray"}),                   // nor how a copy starts
+        Fields({"Velmora_driver command 1", "7", "--start-with-windows", "on"}),
         Fields({"Velmora_driver command 1", "7"}),                             // no command
         Fields({"Velmora_driver command 1", "7", "--profile", "2", "a", "b", "c"}),  // too many fields
     };

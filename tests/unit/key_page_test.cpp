@@ -35,6 +35,7 @@ public:
     std::wstring listEntries[kKeyCategoryCount][11];
     int listMarked[kKeyCategoryCount] = {-2, -2, -2, -2, -2, -2, -2};  // -2: never marked
     std::vector<std::wstring> macroNames;
+    int macroMarked = -2;  // -2: never filled
     // Fire-key panel.
     std::wstring edits[2];
     std::vector<std::wstring> editHistory[2];
@@ -72,7 +73,10 @@ public:
     void SetListTitle(KeyCategory c, const std::wstring& text) override { listTitles[At(c)] = text; }
     void SetListEntry(KeyCategory c, int i, const std::wstring& text) override { listEntries[At(c)][i] = text; }
     void MarkListEntry(KeyCategory c, int i) override { listMarked[At(c)] = i; }
-    void FillMacroList(const std::vector<std::wstring>& list) override { macroNames = list; }
+    void FillMacroList(const std::vector<std::wstring>& list, int current) override {
+        macroNames = list;
+        macroMarked = current;
+    }
 
     std::wstring EditText(FireEdit edit) override { return edits[static_cast<int>(edit)]; }
     void SetEditText(FireEdit edit, const std::wstring& text) override {
@@ -391,6 +395,43 @@ TEST_F(KeyPageTest, TheMacroListOpensOnlyWithAMacroAndUploadsTheChosenOneOnce) {
     EXPECT_EQ(stored.FuncIndex[4], -1);
     EXPECT_EQ(stored.MacroNo[4], L"BBBBBBBBBBBBBBBBBBBB");
     EXPECT_EQ(stored.KeyText[4], L"Fourteen");
+}
+
+TEST_F(KeyPageTest, TheMacroListMarksTheMacroTheButtonPlays) {
+    macros.entries.push_back(MacroOf(L"Short", L"AAAAAAAAAAAAAAAAAAAA", 2));
+    macros.entries.push_back(MacroOf(L"Fourteen", L"BBBBBBBBBBBBBBBBBBBB", 14));
+    page.SelectKey(4);
+    Category(KeyCategory::Macro);
+    EXPECT_EQ(views.macroMarked, -1);  // the button plays no macro yet
+    page.Panels().OnMacroListNotified(1);
+
+    page.SelectKey(4);
+    Category(KeyCategory::Macro);
+    EXPECT_EQ(views.macroMarked, 1);
+    page.Panels().OnClose();
+    page.SelectKey(3);  // another button
+    Category(KeyCategory::Macro);
+    EXPECT_EQ(views.macroMarked, -1);
+}
+
+TEST(CurrentMacroEntry, MarksTheEntryTheUploadTakes) {
+    MacroLibrary macros;
+    for (const wchar_t* id : {L"AAAAAAAAAAAAAAAAAAAA", L"BBBBBBBBBBBBBBBBBBBB", L"AAAAAAAAAAAAAAAAAAAA"}) {
+        MacroEntry entry;
+        entry.strno = id;
+        macros.entries.push_back(entry);
+    }
+    ProfileSettings profile;
+    profile.FuncType[2] = static_cast<int>(KeyFunctionType::MacroKey);
+    profile.MacroNo[2] = L"AAAAAAAAAAAAAAAAAAAA";  // a file that holds the identity twice: the last one plays
+    EXPECT_EQ(CurrentMacroEntry(profile, 2, macros), 2);
+    profile.MacroNo[2] = L"CCCCCCCCCCCCCCCCCCCC";  // a macro no longer in the library
+    EXPECT_EQ(CurrentMacroEntry(profile, 2, macros), -1);
+    profile.MacroNo[2] = L"BBBBBBBBBBBBBBBBBBBB";
+    EXPECT_EQ(CurrentMacroEntry(profile, 2, macros), 1);
+    profile.FuncType[2] = static_cast<int>(KeyFunctionType::MouseFunction);  // an old identity, another function
+    EXPECT_EQ(CurrentMacroEntry(profile, 2, macros), -1);
+    EXPECT_EQ(CurrentMacroEntry(profile, 7, macros), -1);
 }
 
 struct FireEditCase {

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "app/launch_options.h"
 #include "app/startup_task.h"
 
 namespace {
@@ -88,30 +87,6 @@ TEST(StartupTaskXml, EscapesWhatTheUserOrTheFolderBrings) {
     ASSERT_TRUE(WellFormed(xml));
     EXPECT_EQ(Inside(Inside(xml, L"LogonTrigger"), L"UserId"), L"R&amp;D\\&lt;ann&gt;");
     EXPECT_EQ(Inside(xml, L"Command"), L"D:\\Tom &amp; Jerry&apos;s &quot;tools&quot;\\Velmora_driver.exe");
-}
-
-TEST(LaunchOptions, ReadsTheTrayAndTheStartUpTaskRequests) {
-    struct Case {
-        std::vector<std::wstring> arguments;
-        bool tray;
-        int startWithWindows;  // -1 not asked, 0 off, 1 on
-    };
-    const Case cases[] = {
-        {{}, false, -1},
-        {{L"--tray"}, true, -1},
-        {{L"--start-with-windows", L"on"}, false, 1},
-        {{L"--start-with-windows", L"off"}, false, 0},
-        {{L"--start-with-windows"}, false, -1},              // no value: nothing to change
-        {{L"--start-with-windows", L"maybe"}, false, -1},    // not a value it knows
-        {{L"--start-with-windows", L"--tray"}, true, -1},    // the next option is not taken as the value
-        {{L"--TRAY", L"tray", L"/tray"}, false, -1},          // only the exact option
-    };
-    for (const Case& c : cases) {
-        const LaunchOptions options = ParseLaunchOptions(c.arguments);
-        const std::string line = c.arguments.empty() ? "" : std::string(c.arguments[0].begin(), c.arguments[0].end());
-        EXPECT_EQ(options.tray, c.tray) << line;
-        EXPECT_EQ(options.startWithWindows ? int(*options.startWithWindows) : -1, c.startWithWindows) << line;
-    }
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 
 #include "page_host/resource_ids.h"
 #include "pages/light/color_dlg_win32.h"
-#include "pages/macro/monotonic_clock.h"
+#include "model/monotonic_clock.h"
 #include "store/profile_store.h"
 #include "support/key_page_words.h"
 #include "support/sim_fixture.h"

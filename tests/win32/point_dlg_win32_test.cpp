@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "page_host/resource_ids.h"
-#include "pages/macro/monotonic_clock.h"
+#include "model/monotonic_clock.h"
 #include "pages/pointer/point_dlg_win32.h"
 #include "store/profile_store.h"
 #include "support/bmp_builder.h"

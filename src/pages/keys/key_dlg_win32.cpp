@@ -1,11 +1,13 @@
 #include "pages/keys/key_dlg_win32.h"
 
+#include <iterator>
 #include <string>
 
 #include "page_host/resource_ids.h"
 #include "pages/keys/combo_dlg_win32.h"
 #include "pages/keys/fire_key_dlg_win32.h"
 #include "pages/keys/key_panels_dlg_win32.h"
+#include "ui/place_window_win32.h"
 #include "ui/skin_button_win32.h"
 #include "ui/skin_paths.h"
 #include "ui/ui_fonts_win32.h"
@@ -26,6 +28,10 @@ constexpr Placement kReplyDownPlace{86, 357, 11, 16};
 constexpr Placement kReplyValuePlace{102, 357, 38, 16};
 constexpr Placement kReplyUpPlace{144, 357, 11, 16};
 constexpr int kCoveredNames[] = {3, 4};  // name buttons 1024 and 1025
+// Their callouts, from the name to its button on the mouse: images of their own, hidden with the
+// names, so that a hidden name leaves no line behind.
+constexpr Placement kCoveredCalloutPlace[] = {{618, 257, 56, 64}, {618, 324, 56, 40}};
+const wchar_t* const kCoveredCalloutImage[] = {L"callout_side1.bmp", L"callout_side2.bmp"};
 // Caption styles: white on the dark faces, dark on the selected (accent) ones.
 constexpr int kFunctionStyle = 3, kFunctionSelectedStyle = 4;
 constexpr int kNameStyle = 0, kNameSelectedStyle = 4;
@@ -72,6 +78,14 @@ void KeyDlg::Build() {
                        Placement{kFunctionLeft, kFunctionTop + kFunctionStep * k, kFunctionSize.cx, kFunctionSize.cy});
         MakeSkinButton(nameButtons_[k], frame_.Window(), IDC_KEY_NAME_FIRST + k, {nameImages_.normal, nullptr},
                        Placement{kNamePlace[k].x, kNamePlace[k].y, kNameSize.cx, kNameSize.cy});
+    }
+    for (size_t i = 0; i < std::size(coveredCallouts_); ++i) {
+        // A static picture lets clicks through to the page.
+        coveredCallouts_[i] = CreateWindowExW(0, L"STATIC", nullptr, WS_CHILD | WS_VISIBLE | SS_BITMAP, 0, 0, 0, 0,
+                                              frame_.Window(), nullptr, GetModuleHandleW(nullptr), nullptr);
+        SendMessageW(coveredCallouts_[i], STM_SETIMAGE, IMAGE_BITMAP,
+                     reinterpret_cast<LPARAM>(images_.Load(skin::SkinPath(kFolder, kCoveredCalloutImage[i]))));
+        PlaceWindow(coveredCallouts_[i], kCoveredCalloutPlace[i]);
     }
     MakeSkinButton(reset_, frame_.Window(), IDC_KEY_RESET, images_.LoadPair(kFolder, L"refreshbt"), kResetPlace);
     MakeSkinButton(replyDown_, frame_.Window(), IDC_KEY_REPLY_DOWN, {images_.Load(skin::SkinPath(kFolder, L"keyreply1.bmp")), nullptr},
@@ -142,4 +156,6 @@ void KeyDlg::ShowKeyResponse(const std::wstring& value) {
 void KeyDlg::ShowCoveredNameButtons(bool shown) {
     for (int key : kCoveredNames)
         if (nameButtons_[key].Window()) ShowWindow(nameButtons_[key].Window(), shown ? SW_SHOW : SW_HIDE);
+    for (HWND callout : coveredCallouts_)
+        if (callout) ShowWindow(callout, shown ? SW_SHOW : SW_HIDE);
 }

@@ -78,6 +78,7 @@ private:
     SkinImagePair functionImages_, nameImages_;
     CHTButton functionButtons_[kButtonCount];
     CHTButton nameButtons_[kButtonCount];
+    HWND coveredCallouts_[2] = {};
     CHTButton replyDown_, replyValue_, replyUp_, reset_;
     int tracedKey_ = -1;
 

@@ -41,7 +41,8 @@ public:
     // The entry holding the button's current function wears the selected face; -1 marks none.
     virtual void MarkListEntry(KeyCategory list, int index) = 0;
     // The macro list panel's names, in library order, nothing selected.
-    virtual void FillMacroList(const std::vector<std::wstring>& names) = 0;
+    // `current`: the entry that holds the button's macro, marked; -1 when it plays none of them.
+    virtual void FillMacroList(const std::vector<std::wstring>& names, int current) = 0;
 };
 
 // The fire-key panel's two edits: the fire count (Firecycle) and the fire time (Firetime).

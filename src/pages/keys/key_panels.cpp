@@ -55,6 +55,13 @@ int CurrentListEntry(const ProfileSettings& profile, int key, KeyCategory list) 
     return CurrentFunctionIndex(profile, key, ListFunctionType(list), ListEntryCount(list));
 }
 
+int CurrentMacroEntry(const ProfileSettings& profile, int key, const MacroLibrary& macros) {
+    if (key < 0 || key >= kButtonCount || profile.FuncType[key] != static_cast<int>(KeyFunctionType::MacroKey)) return -1;
+    // The entry the button's upload takes.
+    const MacroEntry* macro = FindMacro(macros, profile.MacroNo[key]);
+    return macro ? static_cast<int>(macro - macros.entries.data()) : -1;
+}
+
 int ListEntryCount(KeyCategory list) {
     switch (list) {
         case KeyCategory::Mouse: return key_function::kMouseFunctionCount;
@@ -108,7 +115,7 @@ void KeyPanels::OnCategory(KeyCategory category) {
     } else if (category == KeyCategory::Macro) {
         std::vector<std::wstring> names;
         for (const MacroEntry& macro : macros_.entries) names.push_back(CutToCharacters(macro.name, key_panels::kMacroNameLength));
-        views_.panels.FillMacroList(names);
+        views_.panels.FillMacroList(names, CurrentMacroEntry(model_.Profile(), model_.CurrentKey(), macros_));
         ShowChoice(category);
     } else if (category == KeyCategory::Combo) {
         ShowChoice(category);

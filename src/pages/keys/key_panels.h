@@ -31,6 +31,8 @@ int ListEntryCount(KeyCategory list);
 int CurrentFunctionIndex(const ProfileSettings& profile, int key, KeyFunctionType type, int count);
 // The entry of `list` that holds `key`'s function in `profile`, or -1 when its function lies elsewhere.
 int CurrentListEntry(const ProfileSettings& profile, int key, KeyCategory list);
+// The entry of the macro list whose macro `key` plays in `profile`, or -1.
+int CurrentMacroEntry(const ProfileSettings& profile, int key, const MacroLibrary& macros);
 
 class KeyPanels {
 public:

@@ -122,7 +122,9 @@ void KeyPanelsDlg::BuildMacroList(HWND page) {
                            [this](UINT m, WPARAM w, LPARAM l) { return OnMacroListMessage(m, w, l); }))
         return;
     macroList_.SetBackground(images_.Load(skin::SkinPath(L"macro_choice", L"macro_choicebg.bmp")));
-    listBrush_ = CreateSolidBrush(skin_list::kFace);
+    macroRowArt_ = {images_.Load(skin::SkinPath(L"macro_choice", L"bt0.bmp")),
+                    images_.Load(skin::SkinPath(L"macro_choice", L"bt1.bmp"))};
+    listBrush_ = CreateSolidBrush(SkinListWellColour(macroRowArt_));
     SetUpSkinList(macroList_.Item(IDC_MACRO_CHOICE_LIST), fonts_.Text18, kMacroListBox);
 }
 
@@ -167,7 +169,8 @@ INT_PTR KeyPanelsDlg::OnMacroListMessage(UINT message, WPARAM wParam, LPARAM lPa
         case WM_DRAWITEM: {
             const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
             if (item.CtlID != IDC_MACRO_CHOICE_LIST) return FALSE;
-            DrawSkinListRow(item, fonts_.Text18, skin_list::kTextLeft);
+            DrawSkinListArtRow(item, fonts_.Text18, skin_list::kTextLeft, macroRowArt_,
+                               static_cast<int>(item.itemID) == currentMacro_);
             return TRUE;
         }
         default:
@@ -257,9 +260,10 @@ void KeyPanelsDlg::MarkListEntry(KeyCategory category, int index) {
     }
 }
 
-void KeyPanelsDlg::FillMacroList(const std::vector<std::wstring>& names) {
+void KeyPanelsDlg::FillMacroList(const std::vector<std::wstring>& names, int current) {
     HWND box = macroList_.Item(IDC_MACRO_CHOICE_LIST);
     if (!box) return;
+    currentMacro_ = current;
     SendMessageW(box, LB_RESETCONTENT, 0, 0);
     for (const std::wstring& name : names) SendMessageW(box, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name.c_str()));
 }

@@ -15,6 +15,7 @@
 #include "ui/ht_button_win32.h"
 #include "ui/placement.h"
 #include "ui/skin_image_set_win32.h"
+#include "ui/skin_list_win32.h"
 #include "ui/ui_fonts_win32.h"
 
 class KeyPanelsDlg : public KeyPanelsView {
@@ -41,7 +42,7 @@ public:
     void SetListTitle(KeyCategory list, const std::wstring& text) override;
     void SetListEntry(KeyCategory list, int index, const std::wstring& text) override;
     void MarkListEntry(KeyCategory list, int index) override;
-    void FillMacroList(const std::vector<std::wstring>& names) override;
+    void FillMacroList(const std::vector<std::wstring>& names, int current) override;
 
     // Hands the combination and fire-key panels' showing to their own dialogs.
     void SetOtherPanels(std::function<void(KeyCategory, bool)> show) { showOther_ = std::move(show); }
@@ -70,5 +71,7 @@ private:
     std::vector<std::unique_ptr<ListPanel>> lists_;
     ChildDialog macroList_;
     HBRUSH listBrush_ = nullptr;
+    SkinListRowArt macroRowArt_;
+    int currentMacro_ = -1;  // the entry of the macro choice that holds the button's macro
     std::function<void(KeyCategory, bool)> showOther_;
 };

@@ -8,7 +8,7 @@
 #include "pages/macro/key_down_latches.h"
 #include "pages/macro/key_event_message.h"
 #include "model/macro_model.h"
-#include "pages/macro/monotonic_clock.h"
+#include "model/monotonic_clock.h"
 
 // The macro page's event list and captured-key display, as recording uses them.
 class MacroRecorderView {

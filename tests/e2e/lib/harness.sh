@@ -284,13 +284,45 @@ e2e_tray_click() {  # e2e_tray_click BUTTON [REPEAT]
 E2E_TRAY_PROFILE2="20 27"; E2E_TRAY_APP_RULES="20 121"; E2E_TRAY_DPI_INDICATOR="20 147"
 E2E_TRAY_START_WITH_WINDOWS="20 164"; E2E_TRAY_EXIT="20 190"
 # The menu opens once the program has asked the Task Scheduler whether its task is there (under
-# Wine the first question starts the scheduler's service, which takes seconds).
+# Wine the first question starts the scheduler's service, which takes seconds). Without a window
+# manager, Wine sometimes hands the X focus back to its tray window just after the menu opened,
+# and the menu closes at once: the menu is opened again until it stays on the screen.
 e2e_tray_menu() {  # e2e_tray_menu DX DY [SCREENSHOT]: opens the tray menu and clicks the item there
-  local opened; opened=$(e2e_diag_count '^IndexDlg: tray start with Windows')
-  e2e_tray_click 3 || return 1
-  e2e_wait_diag_more '^IndexDlg: tray start with Windows' "$opened" 20 || return 1
-  sleep 0.4
+  local attempt opened
+  for attempt in 1 2 3 4; do
+    opened=$(e2e_diag_count '^IndexDlg: tray start with Windows')
+    e2e_tray_click 3 || return 1
+    e2e_wait_diag_more '^IndexDlg: tray start with Windows' "$opened" 20 || return 1
+    e2e_menu_stays_at "$1" "$2" && break
+    (( attempt == 4 )) && { echo "      the tray menu did not stay open"; return 1; }
+  done
   [[ -n "${3:-}" ]] && e2e_screenshot "$3" screen
   xdotool mousemove_relative "$1" "$2" click 1
   sleep 0.5
+}
+
+# Whether, within 2 s, a pop-up menu reaches from the pointer's row down to the point DX, DY from
+# the pointer, and is still there 0.3 s later.
+e2e_menu_stays_at() {  # e2e_menu_stays_at DX DY
+  local X Y at_x top bottom _
+  eval "$(xdotool getmouselocation --shell | grep -E '^(X|Y)=')"
+  at_x=$(( X + $1 )); top=$(( Y + 1 )); bottom=$(( Y + $2 ))
+  for _ in $(seq 20); do
+    e2e_nameless_window_over "$at_x" "$top" "$bottom" &&
+      { sleep 0.3; e2e_nameless_window_over "$at_x" "$top" "$bottom"; return; }
+    sleep 0.1
+  done
+  return 1
+}
+
+# Whether a visible window without a title (a menu; not the screen's root, not the tray icon's
+# tip, which opens below the pointer) covers the column X from row TOP to row BOTTOM.
+e2e_nameless_window_over() {  # e2e_nameless_window_over X TOP BOTTOM
+  local w X Y WIDTH HEIGHT SCREEN WINDOW screen_width
+  screen_width=$(xdotool getdisplaygeometry | cut -d' ' -f1)
+  for w in $(xdotool search --onlyvisible --name '^$' 2>/dev/null); do
+    eval "$(xdotool getwindowgeometry --shell "$w" 2>/dev/null)" || continue
+    (( WIDTH < screen_width && $1 >= X && $1 < X + WIDTH && $2 >= Y && $3 < Y + HEIGHT )) && return 0
+  done
+  return 1
 }

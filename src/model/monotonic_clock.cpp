@@ -1,4 +1,4 @@
-#include "pages/macro/monotonic_clock.h"
+#include "model/monotonic_clock.h"
 
 #include <chrono>
 
