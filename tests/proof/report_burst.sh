@@ -13,10 +13,10 @@
 # before the burst's end, and that the screen and the tray tip show the last report.
 # With --strict (the run by hand, scripts/measure-burst.sh) the click must also be answered within
 # 100 ms; the test command's short form reports that figure without judging it, since a loaded
-# machine delays any window, and holds the CPU to 0.15 ms a report: a burst costs 0.045-0.095 ms
-# a report on a lightly loaded machine, but with other builds running the lowest of three bursts
-# on the pointer page has come to 0.103 ms; drawing every report again (0.5-0.6 ms each) still
-# fails it, and the run by hand holds 0.1 ms.
+# machine delays any window, and holds the CPU to 0.2 ms a report: a burst has cost 0.045-0.095 ms
+# a report, but with other builds and tests on the machine the lowest of the bursts has come to
+# 0.103 ms on the pointer page and 0.127-0.135 ms with no page; drawing every report again
+# (0.5-0.6 ms each) still fails it, and the run by hand holds 0.1 ms.
 # BURST_DPI_INDICATOR=off runs it with the DPI indicator switched off (it is on by default).
 source "$(dirname "$0")/../e2e/lib/harness.sh"
 SCENARIO=$1
@@ -24,7 +24,7 @@ REPORTS=${4:-1000}
 STRICT=${5:-}
 e2e_begin "report-burst-$SCENARIO" "$2" "${3:-}"
 
-CPU_BUDGET_US_PER_REPORT=$([[ -n "$STRICT" ]] && echo 100 || echo 150)
+CPU_BUDGET_US_PER_REPORT=$([[ -n "$STRICT" ]] && echo 100 || echo 200)
 CLICK_BUDGET_MS=100
 
 # The burst: the mouse pressed its DPI button every 50 reports and its rate button every 200,
