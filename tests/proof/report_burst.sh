@@ -135,6 +135,13 @@ e2e_check "the tray tip tells the last report" \
 e2e_check "the pointer page marks the last level" \
   test "$(e2e_last 'PointDlg: level')" = "PointDlg: level $((LAST_LEVEL + 1))"
 e2e_check "and the last rate" bash -c '[[ "$1" == "PointDlg: rate $2 "* ]]' _ "$(e2e_last 'PointDlg: rate')" $((LAST_RATE + 1))
+# Every burst ends on a level other than the one before it: the DPI indicator shows it.
+if [[ "${BURST_DPI_INDICATOR:-on}" == off ]]; then
+  e2e_check "the DPI indicator stayed hidden" test -z "$(e2e_last 'IndexDlg: dpi indicator DPI')"
+else
+  e2e_check "the DPI indicator shows the last level" \
+    test "$(e2e_last 'IndexDlg: dpi indicator DPI')" = "IndexDlg: dpi indicator $tip_dpi"
+fi
 e2e_check "the battery indicator shows the last level" e2e_shot_shows after 27 16 "index/$LAST_BATTERY_IMAGE"
 if [[ $SCENARIO != none ]]; then  # the pointer page is on the screen
   e2e_check "the screen shows the last level's mark" \
