@@ -5,9 +5,9 @@
 # Win32 dialog program started the same way (alternating starts, medians, a 5 ms poll of the X
 # server); and the time from a click on the close button to the window off the screen and to the
 # process gone.
-# With application rules (apps.ini) the idle figure is taken again beside the one without, in the
-# same run. Last, the memory after every settings page was opened once, against the minimal dialog,
-# and the time to show a page whose background was let go while it was hidden.
+# The idle cost of application rules: scripts/measure-app-rules.sh. Last, the memory after every
+# settings page was opened once, against the minimal dialog, and the time to show a page whose
+# background was let go while it was hidden.
 #   scripts/measure.sh [IDLE_SECONDS] [STARTS] [PAGE_STARTS]   (0 skips the idle figures, the
 #                                                    start-up and closing figures, the page figures)
 #   VELMORA_SCALE=200 scripts/measure.sh 0 0 3     the page figures at a display scale of 200% (a
@@ -27,6 +27,7 @@ if [[ "$SCALE" != 100 ]]; then
 fi
 cmake --build "$BUILD/win" -j 2 >/dev/null
 source scripts/lib/wine-session.sh
+source scripts/lib/process-cpu.sh
 WORK=$(mktemp -d)
 PID=""
 finish() { [[ -n "$PID" ]] && kill "$PID" 2>/dev/null; wine_session_stop; rm -rf "$WORK"; }
@@ -37,15 +38,6 @@ cp "$BUILD/win/minimal_dialog.exe" "$WORK/"
 cd "$WORK"
 HZ=$(getconf CLK_TCK)
 
-ticks() { awk '{print $14 + $15}' "/proc/$1/stat" 2>/dev/null || echo 0; }
-# The wineserver of our prefix works in a folder named server-<device>-<inode> of the prefix.
-server_pid() {
-  local name; name=$(printf 'server-%x-%x' $(stat -c '%d %i' "$WINEPREFIX"))
-  local pid
-  for pid in $(pgrep -f wineserver); do
-    [[ "$(readlink "/proc/$pid/cwd")" == */"$name" ]] && { echo "$pid"; return; }
-  done
-}
 # The Windows process: wine execs into the preloader under the same pid.
 start_program() {  # start_program EXE TITLE; sets PID and SHOWN_AFTER (seconds to the shown window)
   local t0; t0=$(date +%s.%N)
@@ -83,9 +75,6 @@ if (( IDLE > 0 )); then
   LABEL="no device, sim" idle Velmora_driver_sim.exe devices=none
   LABEL="linked mouse (receiver), sim" idle Velmora_driver_sim.exe devices=receiver linked=1
   LABEL="mouse on the cable, sim" idle Velmora_driver_sim.exe devices=cable
-  printf '[Apps]\r\nnotepad.exe=2\r\ngame.exe=3\r\n[Setting]\r\ndesktop=1\r\n' > apps.ini
-  LABEL="mouse on the cable, sim, with application rules" idle Velmora_driver_sim.exe devices=cable
-  rm -f apps.ini
   # The level first told, then changed by the mouse's button: the DPI indicator shows and fades.
   LABEL="mouse on the cable, after the DPI indicator showed, sim" INBOX=$'54 E2 00 00 01 50 00 00\n54 E2 00 00 01 50 02 00' \
     idle Velmora_driver_sim.exe devices=cable

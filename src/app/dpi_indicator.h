@@ -40,6 +40,8 @@ public:
     void OnForgotten() { changed_.reset(); }
     // The end of a turn: the level to show, if a report of the turn changed it.
     std::optional<int> TakeChange();
+    // A change waits to be taken.
+    bool Waiting() const { return changed_.has_value(); }
 
 private:
     std::optional<int> changed_;
@@ -64,6 +66,8 @@ public:
     // The step the window's timer brings; after the last, the window hides and nothing ticks.
     FadeStep Tick();
     bool Running() const { return step_ >= 0; }
+    // Past the hold: the window is fainter than full strength.
+    bool Fading() const { return step_ > 0; }
 
 private:
     int step_ = -1;  // -1 not shown, 0 held, 1..kFadeSteps fading

@@ -18,12 +18,7 @@ constexpr int kGap = 6;
 constexpr int kLineTop = 12;
 constexpr int kMarksFromBottom = 24;
 
-// A skin part's pixels, 32-bit BGRX, top row first.
-struct Pixels {
-    int width = 0;
-    int height = 0;
-    std::vector<uint32_t> px;
-};
+using Pixels = DpiIndicatorWindow::Pixels;
 
 // The header of a 32-bit image with its top row first.
 BITMAPINFO TopDown32(int width, int height) {
@@ -86,51 +81,63 @@ LRESULT CALLBACK DpiIndicatorWindow::Proc(HWND hwnd, UINT message, WPARAM wParam
     }
 }
 
-bool DpiIndicatorWindow::Compose(const dpi_indicator::Content& content, int language) {
+std::optional<DpiIndicatorWindow::Parts> DpiIndicatorWindow::ReadParts(int language) {
     std::optional<Pixels> plate = ReadPart(Part(L"plate.bmp"));
-    std::optional<Pixels> coverage = ReadPart(Part(L"plate_alpha.bmp"));
-    if (!plate) return false;
+    if (!plate) return std::nullopt;
+    Parts parts;
+    parts.language = language;
+    parts.plate = std::move(*plate);
+    parts.coverage = ReadPart(Part(L"plate_alpha.bmp"));
+    for (int d = 0; d < 10; ++d) parts.digits[d] = ReadPart(Part((L"digit" + std::to_wstring(d) + L".bmp").c_str()));
+    parts.dpiWord = ReadPart(Part(L"dpi.bmp"));
+    parts.levelWord = ReadPart(skin::LanguageSkinPath(language, L"osd_level.bmp"));
+    parts.marks[0] = ReadPart(Part(L"mark0.bmp"));
+    parts.marks[1] = ReadPart(Part(L"mark1.bmp"));
+    return parts;
+}
 
-    std::optional<Pixels> digits[10];
-    for (int d = 0; d < 10; ++d) digits[d] = ReadPart(Part((L"digit" + std::to_wstring(d) + L".bmp").c_str()));
-    const std::optional<Pixels> dpiWord = ReadPart(Part(L"dpi.bmp"));
-    const std::optional<Pixels> levelWord = ReadPart(skin::LanguageSkinPath(language, L"osd_level.bmp"));
-    const std::optional<Pixels> marks[2] = {ReadPart(Part(L"mark0.bmp")), ReadPart(Part(L"mark1.bmp"))};
+bool DpiIndicatorWindow::Compose(const dpi_indicator::Content& content, int language) {
+    // The parts are read from the skin once a showing (and again for another language): a burst
+    // of level changes composes from memory.
+    if (!parts_ || parts_->language != language) parts_ = ReadParts(language);
+    if (!parts_) return false;
+    const Parts& p = *parts_;
 
     dpi_indicator::PartSizes sizes;
-    sizes.plateWidth = plate->width;
-    sizes.plateHeight = plate->height;
-    if (digits[0]) {
-        sizes.digitWidth = digits[0]->width;
-        sizes.digitHeight = digits[0]->height;
+    sizes.plateWidth = p.plate.width;
+    sizes.plateHeight = p.plate.height;
+    if (p.digits[0]) {
+        sizes.digitWidth = p.digits[0]->width;
+        sizes.digitHeight = p.digits[0]->height;
     }
-    sizes.dpiWordWidth = dpiWord ? dpiWord->width : 0;
-    sizes.levelWordWidth = levelWord ? levelWord->width : 0;
-    if (marks[0]) {
-        sizes.markWidth = marks[0]->width;
-        sizes.markHeight = marks[0]->height;
+    sizes.dpiWordWidth = p.dpiWord ? p.dpiWord->width : 0;
+    sizes.levelWordWidth = p.levelWord ? p.levelWord->width : 0;
+    if (p.marks[0]) {
+        sizes.markWidth = p.marks[0]->width;
+        sizes.markHeight = p.marks[0]->height;
     }
     // The parts are read at the display scale in use; so are the skin's spacings.
     sizes.gap = display_scale::ToDevice(kGap);
     sizes.lineTop = display_scale::ToDevice(kLineTop);
-    sizes.marksTop = plate->height - display_scale::ToDevice(kMarksFromBottom);
+    sizes.marksTop = p.plate.height - display_scale::ToDevice(kMarksFromBottom);
 
-    Pixels canvas = *plate;
+    Pixels canvas = p.plate;
     for (const dpi_indicator::PlacedPart& placed : dpi_indicator::Layout(content, sizes)) {
         const std::optional<Pixels>* part = nullptr;
         switch (placed.kind) {
             case dpi_indicator::PartKind::Plate: continue;
-            case dpi_indicator::PartKind::Digit: part = &digits[placed.digit]; break;
-            case dpi_indicator::PartKind::DpiWord: part = &dpiWord; break;
-            case dpi_indicator::PartKind::LevelWord: part = &levelWord; break;
-            case dpi_indicator::PartKind::MarkLit: part = &marks[1]; break;
-            case dpi_indicator::PartKind::MarkUnlit: part = &marks[0]; break;
+            case dpi_indicator::PartKind::Digit: part = &p.digits[placed.digit]; break;
+            case dpi_indicator::PartKind::DpiWord: part = &p.dpiWord; break;
+            case dpi_indicator::PartKind::LevelWord: part = &p.levelWord; break;
+            case dpi_indicator::PartKind::MarkLit: part = &p.marks[1]; break;
+            case dpi_indicator::PartKind::MarkUnlit: part = &p.marks[0]; break;
         }
         if (*part) Paste(canvas, **part, placed.x, placed.y);
     }
 
     // The coverage (its red channel; opaque without it) becomes the alpha; layered windows take
     // their colours premultiplied.
+    const std::optional<Pixels>& coverage = p.coverage;
     const bool covered = coverage && coverage->width == canvas.width && coverage->height == canvas.height;
     for (size_t i = 0; i < canvas.px.size(); ++i) {
         const uint32_t alpha = covered ? (coverage->px[i] >> 16) & 0xFF : 0xFF;
@@ -153,7 +160,14 @@ bool DpiIndicatorWindow::Compose(const dpi_indicator::Content& content, int lang
 }
 
 void DpiIndicatorWindow::Show(const dpi_indicator::Content& content, int language) {
-    if (!Compose(content, language)) return;
+    // The same picture again (a level reported again, or changed and back within one showing)
+    // is not composed again: only its time starts again.
+    const bool samePicture = picture_ && shownContent_ == content && shownLanguage_ == language;
+    if (!samePicture) {
+        if (!Compose(content, language)) return;
+        shownContent_ = content;
+        shownLanguage_ = language;
+    }
     if (!window_) {
         HINSTANCE instance = GetModuleHandleW(nullptr);
         WNDCLASSW wc{};
@@ -179,13 +193,20 @@ void DpiIndicatorWindow::Show(const dpi_indicator::Content& content, int languag
     const dpi_indicator::Point at = dpi_indicator::PlaceOnWorkArea({work.left, work.top, work.right, work.bottom},
                                                                   size_.cx, size_.cy,
                                                                   display_scale::ToDevice(kMarginAboveWorkAreaEdge));
+    const bool moved = at.x != at_.x || at.y != at_.y;
     at_ = {at.x, at.y};
 
-    SetWindowTextW(window_, content.title.c_str());  // what a screen reader reads
+    const bool wasShown = Shown();
+    const bool faded = fade_.Fading();
     const dpi_indicator::FadeStep step = fade_.Start();
-    Present(step.alpha);
-    SetWindowPos(window_, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
-    ShowWindow(window_, SW_SHOWNOACTIVATE);
+    if (!samePicture || !wasShown) SetWindowTextW(window_, content.title.c_str());  // what a screen reader reads
+    // The window takes a picture only when what it shows differs: another picture, another
+    // place, or the full strength back after fading began.
+    if (!samePicture || moved || faded || !wasShown) Present(step.alpha);
+    if (!wasShown) {
+        SetWindowPos(window_, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+        ShowWindow(window_, SW_SHOWNOACTIVATE);
+    }
     SetTimer(window_, kFadeTimer, static_cast<UINT>(step.nextMs), nullptr);  // replaces a running one
 }
 
@@ -214,5 +235,8 @@ void DpiIndicatorWindow::OnTimer() {
 void DpiIndicatorWindow::Hide() {
     KillTimer(window_, kFadeTimer);
     ShowWindow(window_, SW_HIDE);
-    picture_ = gdi::Owned<HBITMAP>();  // nothing held while hidden
+    // Nothing held while hidden.
+    picture_ = gdi::Owned<HBITMAP>();
+    parts_.reset();
+    shownContent_.reset();
 }

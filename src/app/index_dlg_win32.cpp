@@ -692,8 +692,9 @@ INT_PTR IndexDlg::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
             return TRUE;
         case WM_ACTIVATEAPP:
             // Another program takes the front from ours (the foreground is already its window).
-            // Windows also tells it through the window-event hooks; Wine 8.0 under Xvfb delivers no
-            // other program's events, so this is how a switch away is heard there.
+            // Windows also tells it through the window-event hooks. Wine 8.0 tells only of the
+            // focus, and a program that starts gives its window the focus before it is in front:
+            // that event still reads ours, and this is how the switch away is heard.
             if (!wParam) foreground_.CheckNow();
             return TRUE;
         case WM_ERASEBKGND:

@@ -133,7 +133,9 @@ void MainWindow::OnReportsWaiting() {
     }
     const std::vector<StatusReportQueue::Entry> turn = reports_.Take(kReportsPerTurn);
     if (turn.empty()) {
-        SetReportTurnsTicking(false);  // the burst is over
+        if (DpiLevelChangeDue()) ShowDpiLevelChange();
+        // The burst is over, unless a level change still waits for its time.
+        if (!dpiLevelWatch_.Waiting()) SetReportTurnsTicking(false);
         return;
     }
     lastReportTurnMs_ = now;
@@ -145,7 +147,7 @@ void MainWindow::OnReportsWaiting() {
         if (entry.channelGeneration != model_.link.ChannelGeneration()) continue;
         ApplyTransitions(entry.report);
     }
-    EndReportTurn();
+    EndReportTurn(true);
     SetReportTurnsTicking(true);  // the next tick takes what has come meanwhile, or stops
 }
 
@@ -162,7 +164,7 @@ void MainWindow::SetReportTurnsTicking(bool ticking) {
 void MainWindow::ApplyReport(const report::StatusReport& report) {
     display_.Hold();
     ApplyTransitions(report);
-    EndReportTurn();
+    EndReportTurn(false);
 }
 
 void MainWindow::ApplyTransitions(const report::StatusReport& report) {
@@ -193,16 +195,30 @@ void MainWindow::ApplyTransitions(const report::StatusReport& report) {
     WatchBattery();
 }
 
-void MainWindow::EndReportTurn() {
+void MainWindow::EndReportTurn(bool paced) {
     if (turnDpiState_) {
         if (MainWindowPage* page = Page(PageId::Pointer))
             page->ShowDeviceDpiState(turnDpiState_->level, turnDpiState_->rate);
         turnDpiState_.reset();
     }
     display_.Release();
-    if (const std::optional<int> level = dpiLevelWatch_.TakeChange()) ShowDpiIndicator(*level);
+    // A change that comes too soon waits in the watch, which keeps the latest level.
+    if (!paced || DpiLevelChangeDue()) ShowDpiLevelChange();
     RefreshTray();
     FollowReachability();
+}
+
+bool MainWindow::DpiLevelChangeDue() const {
+    return !lastDpiLevelShownMs_ || clock_() - *lastDpiLevelShownMs_ >= kDpiIndicatorPaceMs;
+}
+
+void MainWindow::ShowDpiLevelChange() {
+    const std::optional<int> level = dpiLevelWatch_.TakeChange();
+    // A change the pace held back is old news once the mouse holds another level (the program
+    // gave it one) or none (a new connection).
+    if (!level || model_.link.Record().MouseLevel() != level) return;
+    lastDpiLevelShownMs_ = clock_();
+    ShowDpiIndicator(*level);
 }
 
 void MainWindow::ShowDpiIndicator(int level) {

@@ -75,6 +75,10 @@ public:
     void OnReportsWaiting();
     static constexpr int kReportTurnGapMs = 16;  // a frame at 60 Hz, and the step of a Windows timer
     static constexpr size_t kReportsPerTurn = 64;
+    // The DPI indicator takes a new level from the turns at most this often: a number that
+    // changes faster cannot be read, and each picture costs a composition. A level held back
+    // shows when its time comes (the turns' timer ticks on for it), the latest one then.
+    static constexpr int kDpiIndicatorPaceMs = 100;
     // One report, applied on the UI thread as a turn of its own.
     void ApplyReport(const report::StatusReport& report);
     // Milliseconds of a steady clock, for the pace of the turns and the application profiles'
@@ -142,8 +146,12 @@ private:
     void SetStatusText(const std::wstring& text);
     // One report's link-state transitions, in order; what it shows waits for EndReportTurn.
     void ApplyTransitions(const report::StatusReport& report);
-    void EndReportTurn();
+    // `paced`: a turn of the timer's, after which the DPI indicator keeps its pace.
+    void EndReportTurn(bool paced);
     void SetReportTurnsTicking(bool ticking);
+    // A level change the reports brought, to the DPI indicator: at once, or when its pace allows.
+    void ShowDpiLevelChange();
+    bool DpiLevelChangeDue() const;
     // The DPI indicator for the mouse now using `level`, unless it is switched off.
     void ShowDpiIndicator(int level);
     void SwitchDpiIndicator();
@@ -186,4 +194,5 @@ private:
     bool mouseWasReachable_ = false;
     std::vector<std::wstring> namedRefusals_;  // apps.ini lines already named, once each
     dpi_indicator::LevelChangeWatch dpiLevelWatch_;
+    std::optional<int64_t> lastDpiLevelShownMs_;  // when a level change last went to the indicator
 };

@@ -1,46 +1,86 @@
 #!/usr/bin/env bash
 # A profile per application, end to end: with apps.ini naming notepad.exe (profile 2) and the
 # desktop (profile 1), Wine's notepad comes to the front and, once it stayed there, the program
-# switches to profile 2 and writes it to the mouse, within 100 ms of the wake-up at the end of
-# the settling time.
-# The way back to the desktop's profile is not driven here: under Xvfb without a window manager
-# Wine 8.0 delivers no other program's window events to this one, and neither a click on the bare
-# screen nor on a window moves the foreground; notepad takes the front from this program, which
-# hears it by losing the activation. The unit tests of the main window hold the desktop's case.
-#   apps_test.sh DIST_DIR [BUILD_DIR]
+# switches to profile 2 and writes it to the mouse, within 100 ms of the wake-up at the end of the
+# settling time. Then the front changes three times, each heard through the window-event hooks of
+# another program: another program's window takes it (the desktop's profile), a click brings
+# notepad back (profile 2), and the desktop comes to the front (profile 1 again).
+# Under Wine 8.0 the foreground taker plays the other program and the user's click on the desktop:
+# Wine tells other programs' hooks when a window takes the keyboard focus (EVENT_OBJECT_FOCUS) but
+# never that the foreground moved (EVENT_SYSTEM_FOREGROUND); with the desktop in front nothing has
+# the focus, so the taker raises the foreground event itself, as Windows would.
+#   apps_test.sh DIST_DIR [BUILD_DIR] [FOREGROUND_TAKER]
 source "$(dirname "$0")/lib/harness.sh"
 e2e_begin apps "$1" "${2:-}"
+TAKER=$(realpath "${3:-$E2E_ROOT/build/win/foreground_taker.exe}")
 
 NOTEPAD_PID=""
-stop_others() {
-  if [[ -n "$NOTEPAD_PID" ]] && kill -0 "$NOTEPAD_PID" 2>/dev/null; then kill "$NOTEPAD_PID"; wait "$NOTEPAD_PID" 2>/dev/null; fi
-  NOTEPAD_PID=""
-}
+TAKER_PID=""
+stop_pid() { if [[ -n "$1" ]] && kill -0 "$1" 2>/dev/null; then kill "$1"; wait "$1" 2>/dev/null; fi; }
+stop_others() { stop_pid "$TAKER_PID"; TAKER_PID=""; stop_pid "$NOTEPAD_PID"; NOTEPAD_PID=""; }
 trap 'stop_others; e2e_end' EXIT
 current_profile() { sed -n 's/^currprofile=//p' "$E2E_DIR/config.ini" | tr -d '\r'; }
 # The milliseconds the last switch to profile N took, from the wake-up at the settling time's end to
-# its last report.
+# its last report on the simulated mouse (whose log is written as each report arrives).
 switch_ms() { e2e_last "IndexDlg: app profile $1:" | sed -n 's/.*sent in \([0-9]*\) ms,.*/\1/p'; }
+# How late the system's timer woke the program after the settling time's end.
+woken_ms() { e2e_last "IndexDlg: app profile $1:" | sed -n 's/.*woken \([0-9]*\) ms after.*/\1/p'; }
 
 e2e_config 1 0
 e2e_sim devices=cable
+# Profile 2 differs from profile 1 (the shipped profiles are alike): each switch has something to send.
+sed -i 's/^reportRateChoice=2/reportRateChoice=0/; s/^DPI1Value=400/DPI1Value=1200/' "$E2E_DIR"/Profile_*/Profile2.ini
 printf '[Apps]\r\nnotepad.exe=2\r\nbad line\r\n[Setting]\r\ndesktop=1\r\n' > "$E2E_DIR/apps.ini"
 e2e_start
 e2e_check "the rules are read and the bad line is named" \
   e2e_wait_diag '^IndexDlg: app rules: apps.ini line 3: bad line: not a name=value line'
 e2e_check "the foreground is watched" e2e_wait_diag '^IndexDlg: foreground watched'
 
-before=$(e2e_log_lines)
+# Counts taken before the front changes, so that what follows is new: mark WHO PROFILE.
+mark() {
+  SEEN=$(e2e_diag_count "^IndexDlg: foreground $1\$")
+  SWITCHES=$(e2e_diag_count "^IndexDlg: app profile $2: [1-9][0-9]* settings sent")
+  LOG_LINES=$(e2e_log_lines)
+}
+# After the change: WHO is seen in front, and once it stayed there the mouse takes PROFILE (its
+# reports reach the mouse, it is the current profile, under 100 ms from the settling time's end).
+follows() {  # follows WHO PROFILE
+  e2e_check "$1 in front is seen" e2e_wait_diag_more "^IndexDlg: foreground $1\$" "$SEEN" 15
+  e2e_check "  after it stayed there the mouse takes profile $2" \
+    e2e_wait_diag_more "^IndexDlg: app profile $2: [1-9][0-9]* settings sent" "$SWITCHES" 10
+  e2e_check "  profile $2 is the current profile" test "$(current_profile)" = $(( $2 - 1 ))
+  e2e_check "  its reports reached the mouse" test "$(e2e_log_lines)" -gt "$LOG_LINES"
+  local ms; ms=$(switch_ms "$2")
+  e2e_check "  the switch took under 100 ms from the settling time's end to the last report (${ms:-?} ms; woken $(woken_ms "$2") ms late)" \
+    test "${ms:-999}" -lt 100
+}
+
+# Wine's notepad starts and takes the front from this program.
+mark notepad.exe 2
 (cd "$E2E_DIR" && exec env WINEDEBUG=-all wine notepad </dev/null >/dev/null 2>&1) &
 NOTEPAD_PID=$!
 NWID=$(timeout 60 xdotool search --sync --onlyvisible --limit 1 --name 'Notepad')
 [[ -n "$NWID" ]] || { echo "FAIL  notepad did not appear"; exit 1; }
-e2e_check "notepad in front is seen" e2e_wait_diag '^IndexDlg: foreground notepad.exe' 10
-e2e_check "after it stayed in front the mouse takes its profile" e2e_wait_diag '^IndexDlg: app profile 2: [1-9][0-9]* settings sent' 10
-e2e_check "profile 2 is the current profile" test "$(current_profile)" = 1
-e2e_check "its reports reached the mouse" test "$(e2e_log_lines)" -gt "$before"
-e2e_check "the switch took under 100 ms from the settling time ($(switch_ms 2) ms)" test "$(switch_ms 2)" -lt 100
+follows notepad.exe 2
 e2e_screenshot notepad-in-front screen
+
+# Another program's window takes the front: Wine's own focus event tells this program.
+mark foreground_taker.exe 1
+(cd "$E2E_DIR" && exec env WINEDEBUG=-all wine "$TAKER" window </dev/null >/dev/null 2>&1) &
+TAKER_PID=$!
+follows foreground_taker.exe 1
+e2e_screenshot other-program-in-front screen
+stop_pid "$TAKER_PID"; TAKER_PID=""
+
+# A click brings notepad back.
+mark notepad.exe 2
+xdotool mousemove --window "$NWID" 60 60 click 1
+follows notepad.exe 2
+
+# The desktop comes to the front (the desktop window is the shell's, explorer.exe).
+mark explorer.exe 1
+e2e_check "the desktop is put in front" env WINEDEBUG=-all wine "$TAKER" desktop
+follows explorer.exe 1
 
 stop_others
 e2e_finish

@@ -8,20 +8,23 @@
 #           opening and is not judged)
 # It prints the program's CPU time over the burst (net of its idle rate), the wineserver's, the
 # busiest threads, and the click's delay, and checks that the burst cost at most 0.1 ms of the
-# program's CPU per report (a burst over it is measured once more and the lower figure counts:
-# other programs only ever add to a thread's CPU time), that the click was answered before the
-# burst's end, and that the screen and the tray tip show the last report. With --strict (the run by hand,
-# scripts/measure-burst.sh) the click must also be answered within 100 ms; the test command's
-# short form reports that figure without judging it, since a loaded machine delays any window, and
-# holds the CPU to a guard of 0.25 ms per report instead of 0.1 ms: a busy machine's scheduling
-# alone has cost a few ms over 0.1, while drawing every report again (0.5-0.6 ms each) still fails.
+# program's CPU per report (a burst over it is measured again, up to three in all, and the lowest
+# figure counts: other programs only ever add to a thread's CPU time), that the click was answered
+# before the burst's end, and that the screen and the tray tip show the last report.
+# With --strict (the run by hand, scripts/measure-burst.sh) the click must also be answered within
+# 100 ms; the test command's short form reports that figure without judging it, since a loaded
+# machine delays any window, and holds the CPU to 0.2 ms a report: a burst has cost 0.045-0.095 ms
+# a report, but with other builds and tests on the machine the lowest of the bursts has come to
+# 0.103 ms on the pointer page and 0.127-0.135 ms with no page; drawing every report again
+# (0.5-0.6 ms each) still fails it, and the run by hand holds 0.1 ms.
+# BURST_DPI_INDICATOR=off runs it with the DPI indicator switched off (it is on by default).
 source "$(dirname "$0")/../e2e/lib/harness.sh"
 SCENARIO=$1
 REPORTS=${4:-1000}
 STRICT=${5:-}
 e2e_begin "report-burst-$SCENARIO" "$2" "${3:-}"
 
-CPU_BUDGET_US_PER_REPORT=$([[ -n "$STRICT" ]] && echo 100 || echo 250)
+CPU_BUDGET_US_PER_REPORT=$([[ -n "$STRICT" ]] && echo 100 || echo 200)
 CLICK_BUDGET_MS=100
 
 # The burst: the mouse pressed its DPI button every 50 reports and its rate button every 200,
@@ -42,6 +45,7 @@ write_burst() {
 }
 
 e2e_config 1 0
+[[ "${BURST_DPI_INDICATOR:-on}" == off ]] && printf 'dpiosd=0\r\n' >> "$E2E_DIR/config.ini"
 e2e_sim devices=receiver linked=1 battery=80 stage=00
 e2e_start
 eval "$(xdotool getwindowgeometry --shell "$E2E_WID")"   # X, Y: the dialog's top-left on the screen
@@ -96,19 +100,22 @@ within_budget() { (( net_us <= REPORTS * CPU_BUDGET_US_PER_REPORT )); }
 # The tip tells the DPI the mouse holds at its level; this run never sends the mouse a DPI table,
 # so the tip names the level.
 tip_dpi_of_last() { tip_dpi="DPI level $((LAST_LEVEL + 1))"; }
-LAST_LEVEL=3 LAST_RATE=2 LAST_PERCENT=42 LAST_BATTERY_IMAGE=power4.bmp
-tip_dpi_of_last
-measure_burst
 # Other programs on the machine only ever add to a thread's CPU time: a burst over the budget
-# is measured once more (another last report, the picker closed again), and the lower counts.
-if [[ $SCENARIO != navigate ]] && ! within_budget; then
-  echo "      over the budget: once more"
-  e2e_click 300 700
-  sleep 1
-  LAST_LEVEL=1 LAST_RATE=1 LAST_PERCENT=30 LAST_BATTERY_IMAGE=power4.bmp
+# is measured again, up to three bursts in all (each with another last report, the picker closed
+# again), and the lowest counts.
+lasts=("3 2 42" "1 1 30" "2 0 36")  # level rate percent; every percent shows power4.bmp
+for ((attempt = 0; attempt < ${#lasts[@]}; attempt++)); do
+  if ((attempt > 0)); then
+    [[ $SCENARIO != navigate ]] && ! within_budget || break
+    echo "      over the budget: once more"
+    e2e_click 300 700
+    sleep 1
+  fi
+  read -r LAST_LEVEL LAST_RATE LAST_PERCENT <<<"${lasts[attempt]}"
+  LAST_BATTERY_IMAGE=power4.bmp
   tip_dpi_of_last
   measure_burst
-fi
+done
 e2e_screenshot after
 
 e2e_check "the burst was applied and the click answered" test "$probe_status" = 0
@@ -128,6 +135,13 @@ e2e_check "the tray tip tells the last report" \
 e2e_check "the pointer page marks the last level" \
   test "$(e2e_last 'PointDlg: level')" = "PointDlg: level $((LAST_LEVEL + 1))"
 e2e_check "and the last rate" bash -c '[[ "$1" == "PointDlg: rate $2 "* ]]' _ "$(e2e_last 'PointDlg: rate')" $((LAST_RATE + 1))
+# Every burst ends on a level other than the one before it: the DPI indicator shows it.
+if [[ "${BURST_DPI_INDICATOR:-on}" == off ]]; then
+  e2e_check "the DPI indicator stayed hidden" test -z "$(e2e_last 'IndexDlg: dpi indicator DPI')"
+else
+  e2e_check "the DPI indicator shows the last level" \
+    test "$(e2e_last 'IndexDlg: dpi indicator DPI')" = "IndexDlg: dpi indicator $tip_dpi"
+fi
 e2e_check "the battery indicator shows the last level" e2e_shot_shows after 27 16 "index/$LAST_BATTERY_IMAGE"
 if [[ $SCENARIO != none ]]; then  # the pointer page is on the screen
   e2e_check "the screen shows the last level's mark" \

@@ -80,10 +80,12 @@ TEST(DpiIndicatorTest, ItHoldsThenFadesInStepsToTheEndAndARestartBeginsAgain) {
     EXPECT_EQ(fade.Tick().nextMs, 0);  // nothing ticks before it is shown
     FadeStep step = fade.Start();
     EXPECT_EQ(step.alpha, 255);
+    EXPECT_FALSE(fade.Fading());  // held at full strength
     int shownMs = step.nextMs;
     int lastAlpha = step.alpha;
     int steps = 0;
     while ((step = fade.Tick()).nextMs != 0) {
+        EXPECT_TRUE(fade.Fading());
         EXPECT_LT(step.alpha, lastAlpha);
         EXPECT_GT(step.alpha, 0);
         lastAlpha = step.alpha;
@@ -93,15 +95,18 @@ TEST(DpiIndicatorTest, ItHoldsThenFadesInStepsToTheEndAndARestartBeginsAgain) {
     EXPECT_EQ(shownMs, kShownMs);
     EXPECT_EQ(steps, kFadeSteps);
     EXPECT_FALSE(fade.Running());
+    EXPECT_FALSE(fade.Fading());
 
     // A new change half-way through the fade: fully drawn again, for the whole time.
     fade.Start();
     fade.Tick();
     fade.Tick();
+    EXPECT_TRUE(fade.Fading());
     step = fade.Start();
     EXPECT_EQ(step.alpha, 255);
     EXPECT_EQ(step.nextMs, kHoldMs);
     EXPECT_TRUE(fade.Running());
+    EXPECT_FALSE(fade.Fading());
 }
 
 PartSizes Sizes() {

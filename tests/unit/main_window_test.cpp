@@ -697,6 +697,74 @@ TEST_F(MainWindowTest, ABurstOfLevelReportsShowsTheIndicatorOnceForTheLast) {
     EXPECT_EQ(Of("indicator"), Log{});
 }
 
+TEST_F(MainWindowTest, TheIndicatorKeepsItsPaceThroughABurstAndShowsTheLevelItEndsWith) {
+    int64_t now = 1000;
+    window.SetClock([&] { return now; });
+    StartWith(LinkState::Direct);
+    window.ApplyReport(Report("54 E2 00 00 01 50 00 01"));
+    const uint64_t channel = model.link.ChannelGeneration();
+    const auto shows = [](int level) {
+        return "indicator DPI level " + std::to_string(level + 1) + " " + std::to_string(level + 1) + "/5 lang1";
+    };
+    // A turn per tick, each with a new level: the first shows at once, the next wait for the
+    // pace and then the latest shows.
+    static_assert(7 * MainWindow::kReportTurnGapMs >= MainWindow::kDpiIndicatorPaceMs &&
+                  6 * MainWindow::kReportTurnGapMs < MainWindow::kDpiIndicatorPaceMs);
+    Log expected;
+    int level = 0;
+    int64_t lastShown = 0;
+    for (int turn = 0; turn < 9; ++turn) {
+        level = (level + 1) % 5;
+        window.QueueReport(Report("54 E2 00 00 01 50 0" + std::to_string(level) + " 01"), channel);
+        window.OnReportsWaiting();
+        if (turn == 0 || turn == 7) {
+            expected.push_back(shows(level));
+            lastShown = now;
+        }
+        EXPECT_EQ(Of("indicator"), expected) << "turn " << turn;
+        now += MainWindow::kReportTurnGapMs;
+    }
+    // The burst is over with a level held back: the ticks go on until its time, then it shows and
+    // the ticks stop.
+    for (int tick = 0; tick < 20 && view.turnTimer.back() != "stop"; ++tick) {
+        window.OnReportsWaiting();
+        if (now - lastShown < MainWindow::kDpiIndicatorPaceMs) {
+            EXPECT_EQ(Of("indicator"), expected) << "tick " << tick;
+        }
+        now += MainWindow::kReportTurnGapMs;
+    }
+    expected.push_back(shows(level));
+    EXPECT_EQ(Of("indicator"), expected);
+    EXPECT_EQ(view.turnTimer.back(), "stop");
+
+    // A change held back is dropped when the mouse has since been given another level, or when
+    // the connection it spoke of is over.
+    for (const std::string given : {"program", "gone"}) {
+        SCOPED_TRACE(given);
+        now += 1000;
+        window.QueueReport(Report("54 E2 00 00 01 50 03 01"), channel);
+        window.OnReportsWaiting();
+        ASSERT_EQ(Of("indicator").back(), shows(3));  // shown at once
+        now += MainWindow::kReportTurnGapMs;
+        window.QueueReport(Report("54 E2 00 00 01 50 02 01"), channel);
+        window.OnReportsWaiting();
+        ASSERT_EQ(Of("indicator").back(), shows(3));  // held back
+        log.clear();
+        if (given == "program") {
+            WriteDpiTable(model.link, 1, model.profile.DPIValue, 5);
+            window.OnMouseDpiChanged();
+        } else {
+            model.link.Record().Forget();
+        }
+        for (int tick = 0; tick < 20 && view.turnTimer.back() != "stop"; ++tick) {
+            now += MainWindow::kReportTurnGapMs;
+            window.OnReportsWaiting();
+        }
+        EXPECT_EQ(view.turnTimer.back(), "stop");
+        EXPECT_EQ(Of("indicator"), Log{});
+    }
+}
+
 TEST_F(MainWindowTest, TheDpiIndicatorIsSwitchedByConfigAndTheTrayMenu) {
     folder.Write("config.ini", "[Setting]\nlanguage=1\ncurrprofile=0\ndpiosd=0\n");
     StartWith(LinkState::Direct);

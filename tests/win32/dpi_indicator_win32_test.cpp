@@ -127,4 +127,22 @@ TEST_F(DpiIndicatorWindowTest, ANewChangeWhileShownStartsItsTimeAgainWithTheNewV
     EXPECT_FALSE(KillTimer(shown, 1));
 }
 
+TEST_F(DpiIndicatorWindowTest, TheSameLevelAgainWhileFadingStartsItsTimeAgain) {
+    indicator.Show(Content(800, 1), 1);
+    const HWND shown = indicator.Window();
+    ASSERT_NE(shown, nullptr);
+    PumpFor(dpi_indicator::kHoldMs + 2 * dpi_indicator::kFadeStepMs, [] { return false; });  // fading
+    ASSERT_TRUE(Shown(shown));
+    indicator.Show(Content(800, 1), 1);  // the picture it already has
+    const auto again = Clock::now();
+    EXPECT_EQ(Title(shown), L"800 DPI");
+    PumpFor(3000, [&] { return !Shown(shown); });
+    EXPECT_FALSE(Shown(shown));
+    EXPECT_GE(Clock::now() - again, std::chrono::milliseconds(dpi_indicator::kShownMs - 50));
+    // Shown again after it hid: the picture is made afresh.
+    indicator.Show(Content(1600, 2), 1);
+    EXPECT_TRUE(Shown(shown));
+    EXPECT_EQ(Title(shown), L"1600 DPI");
+}
+
 }  // namespace
