@@ -83,7 +83,7 @@ COLORREF SkinListWellColour(const SkinListRowArt& art) {
     {
         gdi::MemoryDc imageDc(screen);
         gdi::Selection chosen(imageDc.get(), SkinImageNow(art.normal));
-        const COLORREF pixel = GetPixel(imageDc.get(), 1, 0);
+        const COLORREF pixel = GetPixel(imageDc.get(), 2, 0);
         if (pixel != CLR_INVALID) colour = pixel;
     }
     ReleaseDC(nullptr, screen);

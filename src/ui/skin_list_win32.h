@@ -29,5 +29,6 @@ struct SkinListRowArt {
     HBITMAP lit = nullptr;
 };
 void DrawSkinListArtRow(const DRAWITEMSTRUCT& item, HFONT font, int textLeft, const SkinListRowArt& art, bool marked);
-// The colour of the well below the last row: the frame at the row art's left edge.
+// The colour of the well below the last row: the frame beside the row art's left edge line (two
+// pixels in, where the frame lies at every scale).
 COLORREF SkinListWellColour(const SkinListRowArt& art);
