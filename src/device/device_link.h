@@ -8,6 +8,7 @@
 #include <mutex>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "device/hid_transport.h"
 #include "model/mouse_record.h"
@@ -29,6 +30,15 @@ constexpr uint16_t kChannelUsage = 1;
 // Only this collection of the device carries configuration reports.
 constexpr const wchar_t* kChannelMarker = L"mi_00&col03";
 }  // namespace device_ids
+
+// Input reports the class driver keeps for the channel while the monitor is not reading: the most
+// Windows takes (32 unless asked), so that a stall of the monitor loses nothing of a burst.
+constexpr unsigned kInputReportRing = 512;
+
+// A feature report in the buffer Windows' HID class driver takes for HidD_SetFeature and
+// HidD_GetFeature: exactly the collection's FeatureReportByteLength, the report's bytes first and
+// zeros after (a shorter buffer is refused). Empty when the report does not fit in that length.
+std::vector<uint8_t> FeatureTransferBuffer(const uint8_t* report, size_t length, size_t declared);
 
 class DeviceLink {
 public:
@@ -57,7 +67,9 @@ public:
     MouseRecord& Record() { return record_; }
     const MouseRecord& Record() const { return record_; }
 
-    // Fire-and-forget transfers on the current channel; false when there is none or it failed.
+    // Transfers on the current channel in buffers of its declared feature length (a GetFeature
+    // gives back the first `length` bytes of the reply); false when there is no channel, the
+    // report does not fit the collection, or the transfer failed.
     bool SendFeature(const uint8_t* report, size_t length);
     bool GetFeature(uint8_t* report, size_t length);
     // Feature reports handed to a channel so far, sent or read (a measure of writes made of many).
@@ -76,7 +88,8 @@ public:
                                                   const std::atomic<bool>* stop = nullptr) const;
     // Wakes every WaitForNewChannel (used to stop a waiting thread).
     void NotifyWaiters() const;
-    // Reads one 21-byte input report from the current channel; true when one came.
+    // Reads one input report from the current channel, in a buffer of its declared input length,
+    // and copies at most `length` bytes of it (zero-filled beyond); true when one came.
     bool ReadInputReport(uint8_t* report, size_t length, int timeoutMs);
 
     // The path of the interface opened last (empty when none).

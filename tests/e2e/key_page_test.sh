@@ -164,7 +164,7 @@ case "$SCENARIO" in
     sleep 0.4
     e2e_check "key response 9, then the buttons' reset" \
       test "$(log_since "$before")" = "$(report 21 51 43 09)
-$(report "$(e2e_delivered_length 51 65)" 51 0B 01 01)"
+$(report 21 51 0B 01 01)"
     e2e_check "keyreply 9 is saved" test "$(profile_value Profile_zh keyreply)" = 9
     e2e_check "the buttons are back to their factory functions" \
       test "$(profile_value Profile_zh key4FuncType) $(profile_value Profile_zh key4FuncIndex)" = "0 3"
