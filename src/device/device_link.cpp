@@ -52,7 +52,25 @@ std::vector<uint8_t> FeatureTransferBuffer(const uint8_t* report, size_t length,
     return buffer;
 }
 
+DeviceLink::~DeviceLink() {
+    ReplaceChannel(nullptr, L"");
+    LetGoClaim();
+}
+
+bool DeviceLink::HoldClaim() {
+    if (!claim_) return true;
+    if (!claimHeld_) claimHeld_ = claim_->Hold();
+    return claimHeld_;
+}
+
+void DeviceLink::LetGoClaim() {
+    if (!claimHeld_) return;
+    claim_->LetGo();
+    claimHeld_ = false;
+}
+
 bool DeviceLink::OpenDeviceLink() {
+    busy_ = false;
     bool directSeen = false;
     bool familySeen = false;
     LinkState classified = state_;
@@ -97,6 +115,11 @@ bool DeviceLink::OpenDeviceLink() {
         if (currentHealthy && info.path == channelPath_) {
             chosen = current;
         } else {
+            // Taken before the first open of this run: without it the mouse is another copy's.
+            if (!HoldClaim()) {
+                busy_ = true;
+                continue;
+            }
             std::shared_ptr<HidChannel> channel = transport_.Open(info.path);
             if (!channel) continue;
             // Asked of every new handle: the class driver keeps a ring per handle. A refusal leaves
@@ -112,6 +135,7 @@ bool DeviceLink::OpenDeviceLink() {
     if (kept_) return true;  // same channel, same state: the link report it gave still holds
     if (!chosen) {
         ReplaceChannel(nullptr, L"");
+        LetGoClaim();  // no channel of ours: another copy may have the mouse
         return false;
     }
     // The state follows the channel actually opened: a mouse interface whose path fails the test

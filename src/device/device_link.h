@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "device/channel_claim.h"
 #include "device/hid_transport.h"
 #include "model/mouse_record.h"
 
@@ -43,6 +44,15 @@ std::vector<uint8_t> FeatureTransferBuffer(const uint8_t* report, size_t length,
 class DeviceLink {
 public:
     explicit DeviceLink(HidTransport& transport) : transport_(transport) {}
+    ~DeviceLink();
+    DeviceLink(const DeviceLink&) = delete;
+    DeviceLink& operator=(const DeviceLink&) = delete;
+
+    // The claim a channel needs (null: none is needed). It must outlive the link.
+    void SetClaim(ChannelClaim* claim) { claim_ = claim; }
+    // The last OpenDeviceLink found the mouse but opened nothing: another copy of the program on
+    // the machine holds the claim. A later run opens it once that copy lets go.
+    bool Busy() const { return busy_; }
 
     // Enumerates and opens the configuration channel. True when a channel is open after this run.
     // When the channel chosen is the one already open (same path, and no transfer on it has failed
@@ -97,8 +107,13 @@ public:
 
 private:
     void ReplaceChannel(std::shared_ptr<HidChannel> channel, const std::wstring& path);
+    bool HoldClaim();
+    void LetGoClaim();
 
     HidTransport& transport_;
+    ChannelClaim* claim_ = nullptr;
+    bool claimHeld_ = false;  // UI thread only, as are the two below
+    bool busy_ = false;
     LinkState state_ = LinkState::None;  // written by the UI thread only
     MouseRecord record_;                 // UI thread only
     std::wstring channelPath_;

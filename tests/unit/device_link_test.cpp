@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <memory>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -221,6 +222,60 @@ TEST(InputRing, TheChannelKeepsTheMostReportsWindowsAllowsWhileNobodyReads) {
                   return plain->ReadInput(r, report::kStatusLength, 0) == InputRead::Report;
               }),
               std::make_pair(kSent - 32, size_t{32}));
+}
+
+// Two copies of the program on one machine (two users signed in), each with its own view of the
+// same desk, and the one claim the machine has.
+class MachineClaim {
+public:
+    class Copy : public ChannelClaim {
+    public:
+        Copy(MachineClaim& machine, int id) : machine_(machine), id_(id) {}
+        bool Hold() override {
+            if (machine_.holder_ == 0) machine_.holder_ = id_;
+            return machine_.holder_ == id_;
+        }
+        void LetGo() override {
+            if (machine_.holder_ == id_) machine_.holder_ = 0;
+        }
+
+    private:
+        MachineClaim& machine_;
+        int id_;
+    };
+
+private:
+    int holder_ = 0;
+};
+
+TEST(ChannelClaim, OneCopyOnTheMachineHoldsTheMouseUntilItLetsGo) {
+    MachineClaim machine;
+    MachineClaim::Copy firstClaim(machine, 1), secondClaim(machine, 2);
+    SimulatedMouse firstDesk, secondDesk;
+    auto first = std::make_unique<DeviceLink>(firstDesk);
+    auto second = std::make_unique<DeviceLink>(secondDesk);
+    first->SetClaim(&firstClaim);
+    second->SetClaim(&secondClaim);
+
+    ASSERT_TRUE(first->OpenDeviceLink());
+    EXPECT_FALSE(second->OpenDeviceLink());
+    EXPECT_TRUE(second->Busy());
+    EXPECT_EQ(secondDesk.OpenChannelCount(), 0);  // the busy copy never opens the collection
+
+    ASSERT_TRUE(first->OpenDeviceLink());  // a rescan of the holder keeps its channel and the claim
+    EXPECT_FALSE(second->OpenDeviceLink());
+
+    firstDesk.PlugMouse(false);  // the holder's rescan finds nothing and lets go
+    EXPECT_FALSE(first->OpenDeviceLink());
+    EXPECT_FALSE(first->Busy());
+    ASSERT_TRUE(second->OpenDeviceLink());
+    EXPECT_FALSE(second->Busy());
+
+    firstDesk.PlugMouse(true);
+    EXPECT_FALSE(first->OpenDeviceLink());
+    EXPECT_TRUE(first->Busy());
+    second.reset();  // the program ends: its claim goes with it
+    EXPECT_TRUE(first->OpenDeviceLink());
 }
 
 }  // namespace
