@@ -2,7 +2,7 @@
 
 #include <sddl.h>
 
-#include <cstdio>
+#include <cwchar>
 
 namespace {
 
