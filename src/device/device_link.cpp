@@ -57,6 +57,11 @@ DeviceLink::~DeviceLink() {
     LetGoClaim();
 }
 
+void DeviceLink::SetClaim(ChannelClaim* claim) {
+    LetGoClaim();
+    claim_ = claim;
+}
+
 bool DeviceLink::HoldClaim() {
     if (!claim_) return true;
     if (!claimHeld_) claimHeld_ = claim_->Hold();

@@ -48,8 +48,9 @@ public:
     DeviceLink(const DeviceLink&) = delete;
     DeviceLink& operator=(const DeviceLink&) = delete;
 
-    // The claim a channel needs (null: none is needed). It must outlive the link.
-    void SetClaim(ChannelClaim* claim) { claim_ = claim; }
+    // The claim a channel needs (null: none is needed). It must outlive the link, or be replaced
+    // first (a claim held is let go when replaced).
+    void SetClaim(ChannelClaim* claim);
     // The last OpenDeviceLink found the mouse but opened nothing: another copy of the program on
     // the machine holds the claim. A later run opens it once that copy lets go.
     bool Busy() const { return busy_; }

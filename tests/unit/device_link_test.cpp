@@ -10,6 +10,7 @@
 #include "device/device_link.h"
 #include "device/feature_report.h"
 #include "device/simulated_mouse.h"
+#include "support/machine_claim.h"
 
 namespace {
 
@@ -226,28 +227,6 @@ TEST(InputRing, TheChannelKeepsTheMostReportsWindowsAllowsWhileNobodyReads) {
 
 // Two copies of the program on one machine (two users signed in), each with its own view of the
 // same desk, and the one claim the machine has.
-class MachineClaim {
-public:
-    class Copy : public ChannelClaim {
-    public:
-        Copy(MachineClaim& machine, int id) : machine_(machine), id_(id) {}
-        bool Hold() override {
-            if (machine_.holder_ == 0) machine_.holder_ = id_;
-            return machine_.holder_ == id_;
-        }
-        void LetGo() override {
-            if (machine_.holder_ == id_) machine_.holder_ = 0;
-        }
-
-    private:
-        MachineClaim& machine_;
-        int id_;
-    };
-
-private:
-    int holder_ = 0;
-};
-
 TEST(ChannelClaim, OneCopyOnTheMachineHoldsTheMouseUntilItLetsGo) {
     MachineClaim machine;
     MachineClaim::Copy firstClaim(machine, 1), secondClaim(machine, 2);
