@@ -9,13 +9,15 @@
 # cli-alone      --profile N with no copy running: done without a window; without the mouse the
 #                switch still happens and the exit code is 2.
 # files          export then import round trip through the running copy; a bad file changes
-#                nothing and ends with 1 and a line naming the file, the line, the key and the rule.
+#                nothing and ends with 1 and a line naming the file, the line, the key and the rule;
+#                a typed DPI of 1650 comes back from its backup; an image is refused.
 source "$(dirname "$0")/lib/harness.sh"
 SCENARIO=$1
 e2e_begin "profiles-$SCENARIO" "$2" "${3:-}"
 
 E2E_WRITE="207 702"            # "Write to mouse" at 150, 689, 115 × 26
 PROFILE2_CHOICE="83 617"       # the profile picker at 27, 576; its second button at 0, 28, 112 × 26
+LEVEL3_BOX="150 237"           # the pointer page at 108, 54; the third value box at 20, 175, 45 × 16
 
 # Runs a second copy of the program with the given arguments in the product folder; its exit code
 # in CLI_CODE, its output lines in CLI_OUT and CLI_ERR.
@@ -140,12 +142,40 @@ case "$SCENARIO" in
     e2e_check "and exports the same again" cmp -s "$E2E_DIR/exported.ini" "$E2E_DIR/again.ini"
 
     before=$(md5sum < "$E2E_DIR/Profile_en/Profile2.ini")
-    printf '[DPI]\r\nDPI1Value=800\r\nDPI2Value=850\r\n' > "$E2E_DIR/bad.ini"
+    printf '[DPI]\r\nDPI1Value=800\r\nDPI2Value=26100\r\n' > "$E2E_DIR/bad.ini"
     cli --import-profile 2 bad.ini
     e2e_check "a bad file ends with 1" test "$CLI_CODE" -eq 1
     e2e_check "naming the file, the line, the key and the rule" \
-      grep -q 'bad.ini, line 3, DPI2Value: a whole number from 100 to 26000 in steps of 100' <<< "$CLI_ERR"
+      grep -q 'bad.ini, line 3, DPI2Value: a whole number from 0 to 26000' <<< "$CLI_ERR"
     e2e_check "and profile 2 is unchanged" test "$(md5sum < "$E2E_DIR/Profile_en/Profile2.ini")" = "$before"
+
+    # A backup of what the pointer page stores: a typed 1650 (no slider step) comes back whole.
+    e2e_click $E2E_NAV_POINTER
+    e2e_wait_diag '^IndexDlg: page opened 1003$' >/dev/null
+    type_dpi3() {  # type_dpi3 VALUE: the third level's value box, emptied and typed into
+      e2e_click $LEVEL3_BOX
+      xdotool key --delay 30 End BackSpace BackSpace BackSpace BackSpace BackSpace
+      xdotool type --delay 60 "$1"
+      for _ in $(seq 50); do [[ "$(profile_value Profile_en/Profile1.ini DPI3Value)" == "$1" ]] && break; sleep 0.1; done
+    }
+    type_dpi3 1650
+    e2e_check "the typed 1650 is in profile 1" test "$(profile_value Profile_en/Profile1.ini DPI3Value)" = 1650
+    typed=$(md5sum < "$E2E_DIR/Profile_en/Profile1.ini")
+    cli --export-profile 1 backup.ini
+    e2e_check "its backup ends with 0" test "$CLI_CODE" -eq 0
+    type_dpi3 2000
+    e2e_check "then 2000 is typed over it" test "$(profile_value Profile_en/Profile1.ini DPI3Value)" = 2000
+    cli --import-profile 1 backup.ini
+    e2e_check "the backup comes back with 0" test "$CLI_CODE" -eq 0
+    e2e_check "and profile 1 is again the file it was" test "$(md5sum < "$E2E_DIR/Profile_en/Profile1.ini")" = "$typed"
+
+    # An image given for a profile: refused as such, with 1, and the profile untouched.
+    convert -size 8x8 xc:red "$E2E_DIR/picture.png"
+    cp "$E2E_DIR/picture.png" "$E2E_DIR/picture.ini"
+    cli --import-profile 1 picture.ini
+    e2e_check "an image ends with 1" test "$CLI_CODE" -eq 1
+    e2e_check "saying it is not a text file" grep -q 'picture.ini: not a text file' <<< "$CLI_ERR"
+    e2e_check "and profile 1 is untouched" test "$(md5sum < "$E2E_DIR/Profile_en/Profile1.ini")" = "$typed"
     e2e_check "the running copy still runs" e2e_running
     ;;
 esac

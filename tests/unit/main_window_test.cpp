@@ -798,14 +798,14 @@ TEST_F(MainWindowTest, TheTrayExportsAndImportsTheCurrentProfileThroughTheFileDi
     EXPECT_NE(folder.Read("exported.ini").find("DPI3Value=1600"), std::string::npos);
 
     // A file with one bad value changes nothing and says why.
-    folder.Write("bad.ini", "[DPI]\nDPI1Value=500\nDPI2Value=150\n");
+    folder.Write("bad.ini", "[DPI]\nDPI1Value=500\nDPI2Value=26100\n");
     const std::string before = folder.Read("Profile_en/Profile1.ini");
     view.fileAnswer = folder.Wide() + L"/bad.ini";
     log.clear();
     window.OnCommand(IDM_TRAY_IMPORT_PROFILE);
     EXPECT_EQ(folder.Read("Profile_en/Profile1.ini"), before);
     ASSERT_EQ(Of("notice").size(), 1u);
-    EXPECT_NE(Of("notice")[0].find("bad.ini, line 3, DPI2Value: a whole number from 100 to 26000 in steps of 100"),
+    EXPECT_NE(Of("notice")[0].find("bad.ini, line 3, DPI2Value: a whole number from 0 to 26000"),
               std::string::npos);
     EXPECT_FALSE(Has("key: reload"));
 
