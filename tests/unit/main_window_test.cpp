@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <atomic>
 #include <memory>
 #include <string>
@@ -11,6 +12,8 @@
 
 #include "app/main_window/main_window.h"
 #include "store/app_config.h"
+#include "store/profile_store.h"
+#include "store/store_file.h"
 #include "page_host/resource_ids.h"
 #include "model/text_codec.h"
 #include "support/hex.h"
@@ -143,7 +146,8 @@ protected:
                                          "IDS_Index_word3=Mouse\n[TrayIcon]\nIDS_Tray_word1=Wired\n"
                                          "IDS_Tray_word2=Wireless\nIDS_Tray_word3=None\nIDS_Tray_word6=Low\n"
                                          "IDS_Tray_word7=At %1\nIDS_Tray_word8=Start with Windows\n"
-                                         "IDS_Tray_word9=DPI level %1\n");
+                                         "IDS_Tray_word9=DPI level %1\nIDS_Tray_word10=Buttons kept\n"
+                                         "IDS_Tray_word11=Not saved: %1\n");
         folder.Write("lang/Lang_zh.ini", "[IndexDlg]\nIDS_Index_word1=Chong\nIDS_Index_word2=\"GJ \"\n"
                                          "IDS_Index_word3=Shubiao\n[TrayIcon]\nIDS_Tray_word1=Youxian\n"
                                          "IDS_Tray_word8=Kaiji qidong\n");
@@ -787,6 +791,48 @@ TEST_F(MainWindowTest, TheDpiIndicatorIsSwitchedByConfigAndTheTrayMenu) {
     EXPECT_EQ(Of("indicator"), Log{"indicator DPI level 3 3/5 lang1"});
     window.OnCommand(IDM_TRAY_DPI_INDICATOR);
     EXPECT_FALSE(ReadAppConfig(folder.Wide()).dpiosd);
+}
+
+// A save the file did not take (another program holds it): one notice in the language's words,
+// however often it fails, silence once it works, and a notice again for a new failure. The change
+// stays in memory: a profile switch saves it before another profile is loaded over it.
+TEST_F(MainWindowTest, AFailedSaveIsToldOnceAndItsChangeIsKept) {
+    StartWith(LinkState::Direct);
+    const RefusedReplacePause pause = SetRefusedReplacePause([](int) {});
+    const std::string before = folder.Read("Profile_en/Profile1.ini");
+    folder.MakeFolder("Profile_en/Profile1.ini.saving/held");  // what the save writes first is taken
+    model.profile.DPIValue[0] = 1650;
+    model.store.SaveProfile();
+    model.profile.DPIValue[1] = 1700;
+    model.store.SaveProfile();
+    EXPECT_EQ(Of("notice"), Log{"notice Velmora_driver | Not saved: Profile1.ini"});
+    EXPECT_EQ(folder.Read("Profile_en/Profile1.ini"), before);
+
+    std::filesystem::remove_all(folder.Path("Profile_en/Profile1.ini.saving"));
+    log.clear();
+    window.SwitchProfileAndWrite(1);
+    EXPECT_TRUE(Of("notice").empty());
+    const ProfileSettings kept = LoadProfileSettings(folder.Wide(), 1, 0);
+    EXPECT_EQ(kept.DPIValue[0], 1650);
+    EXPECT_EQ(kept.DPIValue[1], 1700);
+
+    folder.MakeFolder("Profile_en/Profile2.ini.saving/held");
+    model.store.SaveProfile();
+    SetRefusedReplacePause(pause);
+    EXPECT_EQ(Of("notice"), Log{"notice Velmora_driver | Not saved: Profile2.ini"});
+}
+
+// Importing into the locked profile through the tray says that it kept its buttons.
+TEST_F(MainWindowTest, ATrayImportIntoTheLockedProfileSaysItKeptItsButtons) {
+    folder.Write("config.ini", "[Setting]\nlanguage=1\ncurrprofile=4\n");
+    folder.Write("Profile_en/Profile5.ini", "[DPI]\nDPI1Value=400\n");
+    StartWith(LinkState::Direct);
+    folder.Write("in.ini", "[KeyFunc]\nkey1FuncType=1\nkey1FuncIndex=0\n[DPI]\nDPI1Value=1650\n");
+    view.fileAnswer = folder.Wide() + L"/in.ini";
+    window.OnCommand(IDM_TRAY_IMPORT_PROFILE);
+    EXPECT_EQ(Of("notice"), Log{"notice Velmora_driver | Buttons kept"});
+    EXPECT_EQ(model.profile.DPIValue[0], 1650);
+    EXPECT_EQ(model.profile.FuncType[0], 0);
 }
 
 TEST_F(MainWindowTest, TheTrayExportsAndImportsTheCurrentProfileThroughTheFileDialogs) {
