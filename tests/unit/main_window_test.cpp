@@ -978,6 +978,38 @@ TEST_F(AppProfileTest, OurOwnWindowNeverSwitchesAndNothingHappensWhileTheMouseIs
     EXPECT_EQ(model.link.Record().KeyResponse(), 7);
 }
 
+// The mouse sleeps and wakes (a sleep report, then a link report) while the same program stays
+// in front: the profile picked by hand stays, and nothing but the link question goes to the mouse,
+// which kept its settings, and the record of them. A program that came to the front while it
+// slept is owed its profile when it wakes; a mouse that left the receiver is unknown again.
+TEST_F(AppProfileTest, AWakeKeepsTheProfilePickedByHand) {
+    StartWith(LinkState::ReceiverOnline);
+    Front({L"C:\\Games\\game.exe"});
+    ASSERT_EQ(model.config.currprofile, 1);
+    window.SwitchProfileAndWrite(0);  // picked by hand
+    ASSERT_FALSE(model.link.Record().Empty());
+    const auto sleepAndWake = [this] {
+        sim.ClearReports();
+        window.ApplyReport(Report("54 E2 01 02 00 50 01 01"));  // asleep
+        EXPECT_EQ(model.link.State(), LinkState::ReceiverOffline);
+        EXPECT_FALSE(model.link.Record().Empty());
+        window.ApplyReport(Report("54 E2 01 01 00 50 01 01"));  // awake: the receiver is asked
+        window.ApplyReport(Report("54 E3 00 00 00 50"));        // linked
+        EXPECT_EQ(model.link.State(), LinkState::ReceiverOnline);
+    };
+    sleepAndWake();
+    EXPECT_EQ(model.config.currprofile, 0);
+    for (const auto& report : sim.Reports()) EXPECT_EQ(report.bytes[1], command::kQueryLink) << HexOf(report.bytes);
+
+    window.ApplyReport(Report("54 E2 01 02 00 50 01 01"));
+    Front({L"C:\\Games\\other.exe"});  // settles while the mouse sleeps
+    window.ApplyReport(Report("54 E3 00 00 00 50"));
+    EXPECT_EQ(model.config.currprofile, 1);
+
+    window.ApplyReport(Report("54 E3 01"));  // gone from the receiver
+    EXPECT_TRUE(model.link.Record().Empty());
+}
+
 TEST_F(AppProfileTest, TheRulesDialogsChangesCountForTheNextProgramInFront) {
     StartWith(LinkState::Direct);
     EXPECT_TRUE(window.OnCommand(IDM_TRAY_APP_RULES));

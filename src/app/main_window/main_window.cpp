@@ -168,7 +168,8 @@ void MainWindow::ApplyTransitions(const report::StatusReport& report) {
     DeviceStatus status{model_.link.State(), model_.readings};
     StatusOutcome outcome = ApplyStatusReport(report, status);
     const bool levelKnown = model_.link.Record().MouseLevel().has_value();
-    model_.link.SetState(status.link);
+    if (outcome.asleep) model_.link.NoteAsleep();
+    else model_.link.SetState(status.link);
     // The mouse left: a change earlier in this turn speaks of a connection that is over.
     if (levelKnown && !model_.link.Record().MouseLevel()) dpiIndicator_.OnForgotten();
     model_.readings = status.readings;
