@@ -7,7 +7,8 @@
 # tray           the tray menu's second profile: the program switches to it and writes it.
 # cli-running    --profile N handed to the running copy; the second copy exits with 0 and its line.
 # cli-alone      --profile N with no copy running: done without a window; without the mouse the
-#                switch still happens and the exit code is 2.
+#                switch still happens and the exit code is 2; a second command and a normal start
+#                that come while it runs wait their turn.
 # files          export then import round trip through the running copy; a bad file changes
 #                nothing and ends with 1 and a line naming the file, the line, the key and the rule;
 #                a typed DPI of 1650 comes back from its backup; an image is refused.
@@ -124,6 +125,29 @@ case "$SCENARIO" in
     e2e_check "without the mouse it ends with 2" test "$CLI_CODE" -eq 2
     e2e_check "saying so" test "$CLI_ERR" = "switched to profile 4; the mouse cannot be reached"
     e2e_check "and the switch still happened" test "$(current_profile)" = 3
+
+    # Copies that come while a command copy runs (it waits for a link the receiver never gives):
+    # a second command waits its turn, and a start from the Start menu comes up once it is done.
+    e2e_sim devices=receiver linked=0
+    command_copy() {  # command_copy NAME ARGS...: in the background, its exit code in NAME-code.txt
+      local name=$1; shift
+      (cd "$E2E_DIR" && WINEDEBUG=-all timeout 60 wine "$E2E_PROGRAM" "$@" </dev/null >/dev/null 2>&1
+       echo $? > "$E2E_DIR/$name-code.txt") &
+      COPY_PID=$!
+      sleep 0.3  # it starts first; its wait for the link lasts longer than the next copy's start
+    }
+    command_copy first --profile 1
+    cli --profile 3
+    wait "$COPY_PID"
+    e2e_check "the first command ended as it should (2: no mouse linked)" test "$(cat "$E2E_DIR/first-code.txt")" -eq 2
+    e2e_check "a command given meanwhile waited its turn (2, not 1: not refused)" test "$CLI_CODE" -eq 2
+    e2e_check "  and was done after it" test "$(current_profile)" = 2
+    command_copy second --profile 2
+    e2e_start
+    e2e_check "a normal start meanwhile comes up" e2e_running
+    wait "$COPY_PID"
+    e2e_check "  after the command was done" test "$(cat "$E2E_DIR/second-code.txt")" -eq 2
+    e2e_check "  whose profile it keeps" test "$(current_profile)" = 1
     ;;
 
   files)
