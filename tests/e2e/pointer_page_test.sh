@@ -4,6 +4,8 @@
 # cable-zh     the mouse on its cable, Chinese: opening, a rate, the DPI reset, a slider drag, a
 #              level chosen on the mouse itself
 # receiver-en  the mouse through its receiver, English: opening and a rate in the receiver's place
+# burst-en     300 status reports at once: the page and the tray end on the last one, nothing is
+#              sent back, and the page still answers
 source "$(dirname "$0")/lib/harness.sh"
 SCENARIO=$1
 e2e_begin "pointer-page-$SCENARIO" "$2" "${3:-}"
@@ -118,6 +120,30 @@ case "$SCENARIO" in
     e2e_screenshot page
     e2e_click $P_RATE3
     e2e_check "the rate goes in the receiver's place" e2e_wait_log '^SET 51 41 00 02'
+    ;;
+
+  burst-en)
+    e2e_config 1 0
+    write_profile Profile_en
+    e2e_sim devices=cable stage=00
+    e2e_start
+    open_page
+    # 300 status reports at once, levels and rates going round; the last: level 3, rate index 1.
+    mark=$(e2e_diag_mark); before=$(e2e_log_lines)
+    { for i in $(seq 0 298); do printf '54 E2 00 00 01 50 %02X %02X\n' $(( i % 5 )) $(( i % 3 )); done
+      echo "54 E2 00 00 01 50 02 01"; } >> "$E2E_DIR/sim-inbox.txt"
+    last_level_is() {  # last_level_is N: the page's highlight after the burst, once it settled
+      for _ in $(seq 150); do [[ "$(e2e_last_after "$mark" 'PointDlg: level')" == "PointDlg: level $1" ]] && break; sleep 0.1; done
+      sleep 0.5
+      [[ "$(e2e_last_after "$mark" 'PointDlg: level')" == "PointDlg: level $1" ]]
+    }
+    e2e_check "after the burst the page shows the last report's level 3" last_level_is 3
+    e2e_check "  and its rate 2" test "$(e2e_last_after "$mark" 'PointDlg: rate')" = "PointDlg: rate 2 500HZ"
+    tip_tells_level3() { e2e_last_after "$mark" 'IndexDlg: tray tip' | grep -q 'DPI level 3'; }
+    e2e_check "  and the tray tip its level" tip_tells_level3
+    e2e_check "reports from the mouse send nothing back" test -z "$(e2e_log_after "$before")"
+    e2e_click $P_RATE3
+    e2e_check "the page still answers: a rate click goes out" e2e_wait_log_after "$before" '^SET 51 41 02'
     ;;
 
   *) echo "unknown scenario $SCENARIO"; exit 2 ;;
