@@ -57,8 +57,9 @@ open_page() {
 }
 
 select_key() {  # select_key INDEX
+  local mark; mark=$(e2e_diag_mark)
   e2e_click $(function_button "$1")
-  e2e_wait_diag "^KeyDlg: key $1 selected$" 5 >/dev/null
+  e2e_wait_diag_after "$mark" "^KeyDlg: key $1 selected$" 5 >/dev/null
 }
 
 # Every choice panel opened in turn on key index 1, kept as screenshots; the selected function
