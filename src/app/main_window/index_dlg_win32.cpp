@@ -54,12 +54,6 @@ const wchar_t* BackgroundName(Background background) {
 
 HBITMAP LoadIndexImage(const std::wstring& file) { return LoadSkinImage(skin::SkinPath(kSkinFolder, file)); }
 
-// An image of the language's folder; null when it is missing or the language has no folder.
-HBITMAP LoadLanguageImage(int language, const std::wstring& file) {
-    const auto path = skin::LanguageSkinPath(language, file);
-    return path ? LoadSkinImage(*path) : nullptr;
-}
-
 void RedrawWindowNow(HWND window) {
     InvalidateRect(window, nullptr, TRUE);
     UpdateWindow(window);
@@ -129,29 +123,7 @@ void IndexDlg::LoadImages(int language) {
 }
 
 void IndexDlg::LoadLanguageImages(int language) {
-    // An old image goes only once nothing shows it: the connection button moves to the new
-    // language's image of the same kind first. A missing new image keeps the old one.
-    CHTButton* connection = Button(IDC_INDEX_DEVSTATUS);
-    for (int i = 0; i < 3; ++i) {
-        HBITMAP fresh = LoadLanguageImage(language, L"devstatus" + std::to_wstring(i) + L".bmp");
-        if (!fresh) continue;
-        HBITMAP old = std::exchange(devstatus_[i], fresh);
-        if (!old) continue;
-        if (connection && connection->Image() == old) connection->SetImage(fresh);
-        DeleteObject(old);
-    }
-    CHTButton* write = Button(IDC_INDEX_WRITE_PROFILE);
-    for (int state = 0; state < 2; ++state) {
-        HBITMAP fresh = LoadLanguageImage(language, L"writebt" + std::to_wstring(state) + L".bmp");
-        if (!fresh) continue;
-        HBITMAP old = std::exchange(writeImages_[state], fresh);
-        if (write) {
-            if (state == 0) write->SetImage(fresh);
-            else write->HoverImage = fresh;
-            RedrawWindowNow(write->Window());
-        }
-        if (old) DeleteObject(old);
-    }
+    languageImages_.Load(language, Button(IDC_INDEX_DEVSTATUS), Button(IDC_INDEX_WRITE_PROFILE));
     noDeviceLanguage_ = language;
     noDeviceBackground_.Forget();  // the next paint reads the new language's
 }
@@ -190,7 +162,7 @@ void IndexDlg::SetUpControls() {
         PlaceWindow(button->Window(), skin.place);
     }
     if (CHTButton* write = AttachButton(IDC_INDEX_WRITE_PROFILE)) {
-        ApplySkinPair(*write, {writeImages_[0], writeImages_[1]});
+        ApplySkinPair(*write, {languageImages_.Write(0), languageImages_.Write(1)});
         PlaceWindow(write->Window(), kWriteProfilePlace);
     }
 }
@@ -226,7 +198,7 @@ void IndexDlg::SetStatusText(const std::wstring& text) {
 }
 
 void IndexDlg::SetConnectionImage(int number) {
-    if (CHTButton* button = Button(IDC_INDEX_DEVSTATUS)) button->SetImage(devstatus_[number]);
+    if (CHTButton* button = Button(IDC_INDEX_DEVSTATUS)) button->SetImage(languageImages_.Connection(number));
 }
 
 void IndexDlg::SetBatteryImage(const std::wstring& file) {

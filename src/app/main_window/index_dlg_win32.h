@@ -15,6 +15,7 @@
 #include "app/dpi_indicator/dpi_indicator_win32.h"
 #include "app/main_window/main_window.h"
 #include "app/app_profiles/foreground_watch_win32.h"
+#include "app/main_window/language_images_win32.h"
 #include "app/main_window/main_window_view.h"
 #include "app/tray/tray_icon_win32.h"
 #include "device/hid_interface_notices_win32.h"
@@ -117,8 +118,7 @@ private:
     std::wstring title_;  // the window's title, also the tray tip's first word
     int noDeviceLanguage_ = 0;
     LazySkinImage mainBackground_, pageBackground_, noDeviceBackground_;  // only the one shown is held
-    HBITMAP devstatus_[3] = {};
-    HBITMAP writeImages_[2] = {};  // "Write to mouse" in the current language: normal, hover
+    LanguageImages languageImages_;  // the connection type's and "Write to mouse"'s
     std::map<std::wstring, HBITMAP> batteryImages_;  // charge_status0/1, power0..7
     std::map<int, NavImages> navImages_;             // by command id
     std::map<int, std::unique_ptr<CHTButton>> buttons_;

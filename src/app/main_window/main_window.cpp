@@ -14,7 +14,6 @@
 using main_window::Background;
 
 namespace {
-constexpr int kLockedImportWord = 10;  // of the TrayIcon section: the locked profile kept its buttons
 constexpr PageId kAllPages[] = {PageId::Key, PageId::Pointer, PageId::Macro, PageId::Light, PageId::System};
 }  // namespace
 
@@ -234,32 +233,20 @@ void MainWindow::OnMouseDpiChanged() { RefreshTray(); }
 
 void MainWindow::SetStatusText(const std::wstring& text) { display_.SetStatusText(text); }
 
-void MainWindow::SetConnectionImage() {
-    if (auto number = main_window::ConnectionImageNumber(model_.link.State())) display_.SetConnectionImage(*number);
-}
-
 void MainWindow::ShowDeviceOnline() {
     if (model_.link.State() == LinkState::Direct) ReadFirmwareVersionAndBattery(model_.link, model_.readings);
-    SetStatusText(main_window::OnlineStatusText(model_.words, model_.readings.firmwareVersion));
-    RefreshBatteryIcon();
-    SetConnectionImage();
-    display_.ShowBatteryIndicator(true);
-    display_.ShowConnectionIndicator();
-    display_.Redraw();
+    display_.ShowOnline(model_.link.State(), model_.readings, model_.words);
 }
 
 void MainWindow::ShowDeviceOffline() {
     SetStatusText(main_window::OfflineStatusText(model_.words));
-    SetConnectionImage();
+    display_.ShowConnectionType(model_.link.State());
     ClosePages();
     display_.ShowBatteryIndicator(false);
     display_.Redraw();
 }
 
-void MainWindow::RefreshBatteryIcon() {
-    if (auto file = main_window::BatteryImageFile(model_.link.State(), model_.readings.batteryLevel))
-        display_.SetBatteryImage(*file);
-}
+void MainWindow::RefreshBatteryIcon() { display_.ShowBattery(model_.link.State(), model_.readings.batteryLevel); }
 
 void MainWindow::RefreshProfileButton() {
     view_.SetProfileCaption(ProfileButtonLabel(model_.config.currprofile));
@@ -445,7 +432,7 @@ void MainWindow::ApplyLanguage(int language) {
     // The online form of the status text, whatever the link state.
     SetStatusText(main_window::OnlineStatusText(model_.words, model_.readings.firmwareVersion));
     view_.SetRestoreCaption(model_.words.Word(LanguageSection::IndexDlg, 1));
-    SetConnectionImage();
+    display_.ShowConnectionType(model_.link.State());
     ForEachPage([](MainWindowPage& page) { page.ApplyLanguage(); });
     view_.Trace(L"language " + std::to_wstring(language));
     view_.Redraw();
@@ -491,32 +478,21 @@ ProfileTransferOutcome MainWindow::ImportProfile(int index, const std::wstring& 
 
 void MainWindow::ExportThroughDialog() {
     const int index = model_.config.currprofile;
-    const std::optional<std::wstring> file = view_.AskExportFile(ProfileButtonLabel(index) + L".ini");
-    if (!file) return;
-    const ProfileTransferOutcome outcome = ExportProfile(index, *file);
-    if (!outcome.done) view_.ShowTrayNotice(view_.ProgramTitle(), outcome.error);
+    if (const std::optional<std::wstring> file = view_.AskExportFile(ProfileButtonLabel(index) + L".ini"))
+        NoticeTransfer(ExportProfile(index, *file));
 }
 
 void MainWindow::ImportThroughDialog() {
-    const std::optional<std::wstring> file = view_.AskImportFile();
-    if (!file) return;
-    const ProfileTransferOutcome outcome = ImportProfile(model_.config.currprofile, *file);
-    if (!outcome.done) view_.ShowTrayNotice(view_.ProgramTitle(), outcome.error);
-    else if (outcome.keptLockedKeys)
-        view_.ShowTrayNotice(view_.ProgramTitle(), model_.words.Word(LanguageSection::TrayIcon, kLockedImportWord));
+    if (const std::optional<std::wstring> file = view_.AskImportFile())
+        NoticeTransfer(ImportProfile(model_.config.currprofile, *file));
+}
+
+void MainWindow::NoticeTransfer(const ProfileTransferOutcome& outcome) {
+    if (const std::optional<std::wstring> notice = TransferNotice(outcome, model_.words))
+        view_.ShowTrayNotice(view_.ProgramTitle(), *notice);
 }
 
 // ---- A profile per application
-
-void MainWindow::LoadAppRules() { appProfiles_.Load(model_.store.ProgramFolder()); }
-
-void MainWindow::SetAppRules(const AppRules& rules) { appProfiles_.SetRules(rules); }
-
-bool MainWindow::FollowsForeground() const { return appProfiles_.FollowsForeground(); }
-
-void MainWindow::OnForegroundProgram(const ForegroundProgram& program) { appProfiles_.OnForegroundProgram(program); }
-
-void MainWindow::OnAppProfileTimer() { appProfiles_.OnTimer(); }
 
 void MainWindow::FollowReachability() {
     appProfiles_.OnReachability(MouseReachable(model_.link.State()), startUpFinished_);

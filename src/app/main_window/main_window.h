@@ -107,15 +107,15 @@ public:
     ProfileTransferOutcome ImportProfile(int index, const std::wstring& file) override;
     // ---- A profile per application.
     // Reads the rules of apps.ini (at start-up; the rules dialog hands over its changes).
-    void LoadAppRules();
-    void SetAppRules(const AppRules& rules);
+    void LoadAppRules() { appProfiles_.Load(model_.store.ProgramFolder()); }
+    void SetAppRules(const AppRules& rules) { appProfiles_.SetRules(rules); }
     const AppRules& AppRulesInUse() const { return appProfiles_.Rules(); }
     // Whether the program in front matters: some rule could give a profile.
-    bool FollowsForeground() const;
+    bool FollowsForeground() const { return appProfiles_.FollowsForeground(); }
     // The program in front now (each foreground event); times from the clock below.
-    void OnForegroundProgram(const ForegroundProgram& program);
+    void OnForegroundProgram(const ForegroundProgram& program) { appProfiles_.OnForegroundProgram(program); }
     // The time the view was asked to wake for (WakeForAppProfile) has come.
-    void OnAppProfileTimer();
+    void OnAppProfileTimer() { appProfiles_.OnTimer(); }
 
     // The tray menu as it is to be shown now (the current profile checked).
     std::vector<TrayMenuItem> TrayMenu() const { return TrayMenuItems(model_.config.currprofile, model_.config.dpiosd); }
@@ -148,7 +148,6 @@ private:
     void HideFloatingOf(PageId id);
     void HideAllFloatingWindows();
     void ClosePages();
-    void SetConnectionImage();
     void SetStatusText(const std::wstring& text);
     // One report's link-state transitions, in order; what it shows waits for EndReportTurn.
     void ApplyTransitions(const report::StatusReport& report);
@@ -163,6 +162,8 @@ private:
     // The tray menu's export and import of the current profile, through the system's dialogs.
     void ExportThroughDialog();
     void ImportThroughDialog();
+    // What an export or import through the tray says afterwards, as a tray notice.
+    void NoticeTransfer(const ProfileTransferOutcome& outcome);
     // The low-battery watch takes every reading, also while the notice is switched off.
     void WatchBattery();
     // After every change of the link: a mouse that comes back takes the profile the program in

@@ -37,6 +37,23 @@ void StatusDisplay::ShowConnectionIndicator() {
     Apply();
 }
 
+void StatusDisplay::ShowConnectionType(LinkState state) {
+    if (const std::optional<int> number = main_window::ConnectionImageNumber(state)) SetConnectionImage(*number);
+}
+
+void StatusDisplay::ShowBattery(LinkState state, int batteryLevel) {
+    if (const std::optional<std::wstring> file = main_window::BatteryImageFile(state, batteryLevel)) SetBatteryImage(*file);
+}
+
+void StatusDisplay::ShowOnline(LinkState state, const DeviceReadings& readings, const LanguageTables& words) {
+    SetStatusText(main_window::OnlineStatusText(words, readings.firmwareVersion));
+    ShowBattery(state, readings.batteryLevel);
+    ShowConnectionType(state);
+    ShowBatteryIndicator(true);
+    ShowConnectionIndicator();
+    Redraw();
+}
+
 void StatusDisplay::Redraw() {
     redrawWanted_ = true;
     Apply();

@@ -6,7 +6,9 @@
 #include <optional>
 #include <string>
 
+#include "app/main_window/main_window_rules.h"
 #include "app/main_window/main_window_view.h"
+#include "device/command_set.h"
 
 class StatusDisplay {
 public:
@@ -17,6 +19,13 @@ public:
     void SetBatteryImage(const std::wstring& file);
     void ShowBatteryIndicator(bool shown);
     void ShowConnectionIndicator();
+    // What the link state calls for: the connection type's image (none without a link) and the
+    // battery's (none where it stays as it is).
+    void ShowConnectionType(LinkState state);
+    void ShowBattery(LinkState state, int batteryLevel);
+    // A mouse that can be talked to: its firmware in the status text, the battery and the
+    // connection type, both indicators, and the window repainted.
+    void ShowOnline(LinkState state, const DeviceReadings& readings, const LanguageTables& words);
     // The whole window is repainted (now, or once at Release).
     void Redraw();
 

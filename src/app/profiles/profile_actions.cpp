@@ -4,6 +4,8 @@
 
 namespace {
 
+constexpr int kLockedImportWord = 10;  // of the TrayIcon section: the locked profile kept its buttons
+
 RecordedTransfer Recorded(const wchar_t* verb, int index, ProfileTransferOutcome outcome) {
     std::wstring line = std::wstring(L"profile ") + verb + L" " + std::to_wstring(index) +
                         (outcome.done ? L" done" : L": " + outcome.error);
@@ -30,4 +32,10 @@ RecordedTransfer ExportProfileRecorded(const std::wstring& programFolder, int la
 RecordedTransfer ImportProfileRecorded(const std::wstring& programFolder, int language, int index,
                                        const std::wstring& file) {
     return Recorded(L"import", index, ImportProfile(programFolder, language, index, file));
+}
+
+std::optional<std::wstring> TransferNotice(const ProfileTransferOutcome& outcome, const LanguageTables& words) {
+    if (!outcome.done) return outcome.error;
+    if (outcome.keptLockedKeys) return words.Word(LanguageSection::TrayIcon, kLockedImportWord);
+    return std::nullopt;
 }

@@ -1,12 +1,14 @@
 #pragma once
 // A profile's way to the mouse and to and from files, with the diagnostic line each leaves. The
 // window decides when; these do the work and say what happened.
+#include <optional>
 #include <string>
 
 #include "device/device_link.h"
 #include "device/profile_write.h"
 #include "model/macro_model.h"
 #include "model/profile_settings.h"
+#include "store/language_tables.h"
 #include "store/profile_transfer.h"
 
 struct RecordedProfileWrite {
@@ -29,3 +31,7 @@ RecordedTransfer ExportProfileRecorded(const std::wstring& programFolder, int la
                                        const std::wstring& file);
 RecordedTransfer ImportProfileRecorded(const std::wstring& programFolder, int language, int index,
                                        const std::wstring& file);
+
+// What the tray's export or import says when it is done: why a file was refused, or that the
+// locked profile kept its buttons; nothing for a plain success.
+std::optional<std::wstring> TransferNotice(const ProfileTransferOutcome& outcome, const LanguageTables& words);
