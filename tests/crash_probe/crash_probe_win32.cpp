@@ -7,9 +7,9 @@
 
 #include <cwchar>
 
-#include "app/crash_dump_win32.h"
-#include "app/program_folder_win32.h"
-#include "app/safe_dll_loading_win32.h"
+#include "app/shell/crash_dump_win32.h"
+#include "page_host/program_folder_win32.h"
+#include "app/shell/safe_dll_loading_win32.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include <thread>
 
 #include "page_host/resource_ids.h"
-#include "app/velmora_program_win32.h"
+#include "app/shell/velmora_program_win32.h"
 #include "device/simulated_mouse.h"
 #include "proof/process_figures.h"
 #include "support/gdi_objects_win32.h"

@@ -18,7 +18,7 @@
 #include <string>
 #include <thread>
 
-#include "app/main_window.h"
+#include "app/main_window/main_window.h"
 #include "device/simulated_mouse.h"
 #include "proof/process_figures.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/app_profile_follower.h"
+#include "app/app_profiles/app_profile_follower.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/app_rules_editor.h"
+#include "app/app_profiles/app_rules_editor.h"
 #include "support/temp_folder.h"
 
 namespace {

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "app/command_line.h"
-#include "app/forwarded_command.h"
+#include "app/command_line/command_line.h"
+#include "app/command_line/forwarded_command.h"
 #include "model/text_codec.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // What the crash dump keeps: ntdll's data segments only, and answers to the writer's questions.
 #include <gtest/gtest.h>
 
-#include "app/crash_dump_rules.h"
+#include "app/shell/crash_dump_rules.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/dpi_indicator.h"
+#include "app/dpi_indicator/dpi_indicator.h"
 #include "model/text_codec.h"
 
 namespace {

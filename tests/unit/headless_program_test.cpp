@@ -2,7 +2,7 @@
 // found then (through the receiver once it says the mouse is linked), and says how it ended.
 #include <gtest/gtest.h>
 
-#include "app/headless_program.h"
+#include "app/shell/headless_program.h"
 #include "model/text_codec.h"
 #include "support/sim_fixture.h"
 #include "support/temp_folder.h"

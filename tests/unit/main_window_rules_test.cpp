@@ -1,7 +1,7 @@
 // The main window's decisions by link state.
 #include <gtest/gtest.h>
 
-#include "app/main_window_rules.h"
+#include "app/main_window/main_window_rules.h"
 
 namespace {
 

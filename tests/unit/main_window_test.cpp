@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/main_window.h"
+#include "app/main_window/main_window.h"
 #include "store/app_config.h"
 #include "page_host/resource_ids.h"
 #include "model/text_codec.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/startup_task.h"
+#include "app/start_with_windows/startup_task.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "app/tray_status.h"
+#include "app/tray/tray_status.h"
 #include "model/text_codec.h"
 #include "store/store_file.h"
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/app_rules_dlg_win32.h"
+#include "app/app_profiles/app_rules_dlg_win32.h"
 #include "page_host/resource_ids.h"
 #include "support/temp_folder.h"
 #include "support/test_window_win32.h"

@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
-#include "app/index_dlg_win32.h"
-#include "app/main_window.h"
-#include "app/program_model.h"
+#include "app/main_window/index_dlg_win32.h"
+#include "app/main_window/main_window.h"
+#include "page_host/program_model.h"
 #include "device/simulated_mouse.h"
 #include "page_host/page_frame_win32.h"
 #include "page_host/resource_ids.h"

@@ -7,7 +7,7 @@
 #include <chrono>
 #include <thread>
 
-#include "app/dpi_indicator_win32.h"
+#include "app/dpi_indicator/dpi_indicator_win32.h"
 #include "support/test_window_win32.h"
 
 namespace {

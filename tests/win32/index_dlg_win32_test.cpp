@@ -7,9 +7,9 @@
 #include <chrono>
 #include <thread>
 
-#include "app/index_dlg_win32.h"
-#include "app/main_window.h"
-#include "app/program_model.h"
+#include "app/main_window/index_dlg_win32.h"
+#include "app/main_window/main_window.h"
+#include "page_host/program_model.h"
 #include "device/simulated_mouse.h"
 #include "support/hex.h"
 #include "support/temp_folder.h"

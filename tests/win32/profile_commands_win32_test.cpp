@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "app/forwarded_command.h"
-#include "app/index_dlg_win32.h"
-#include "app/main_window.h"
-#include "app/program_model.h"
+#include "app/command_line/forwarded_command.h"
+#include "app/main_window/index_dlg_win32.h"
+#include "app/main_window/main_window.h"
+#include "page_host/program_model.h"
 #include "page_host/resource_ids.h"
-#include "app/second_copy_win32.h"
+#include "app/command_line/second_copy_win32.h"
 #include "device/simulated_mouse.h"
 #include "model/text_codec.h"
 #include "support/temp_folder.h"

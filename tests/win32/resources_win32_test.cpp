@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/frame_window_win32.h"
+#include "app/shell/frame_window_win32.h"
 #include "page_host/resource_ids.h"
 
 namespace {

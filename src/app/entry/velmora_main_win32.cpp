@@ -2,8 +2,8 @@
 #include <windows.h>
 
 #include "app/entry/program_transport.h"
-#include "app/second_copy_win32.h"
-#include "app/velmora_program_win32.h"
+#include "app/command_line/second_copy_win32.h"
+#include "app/shell/velmora_program_win32.h"
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     VelmoraProgram program(instance, MakeProgramTransport);
