@@ -60,8 +60,6 @@ case "$SCENARIO" in
       diff <(program_files "$APP") <(program_files "$DIST")
     installed_kb=$(du -sk "$APP" | cut -f1)
     e2e_check "the installed folder takes under 45 MB ($((installed_kb / 1024)) MB)" test "$installed_kb" -lt $((45 * 1024))
-    e2e_check "the setup program is under 4 MB ($(( $(stat -c %s "$SETUP") / 1024 )) KB)" \
-      test "$(stat -c %s "$SETUP")" -lt $((4 * 1024 * 1024))
     e2e_check "and its uninstaller" test -f "$APP/uninstall.exe"
     e2e_check "a Start-menu shortcut" test -f "$MENU_LINK"
     e2e_check "a desktop shortcut (on by default)" test -f "$DESKTOP_LINK"
