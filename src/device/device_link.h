@@ -51,6 +51,9 @@ public:
     // A state in which the mouse cannot be talked to also means what it holds is unknown: it may
     // come back as another mouse, or with its settings lost.
     void SetState(LinkState state);
+    // The mouse went to sleep on the receiver: it cannot be talked to, but it keeps its settings,
+    // so the record of what it holds stays for when it wakes.
+    void NoteAsleep() { state_ = LinkState::ReceiverOffline; }
 
     // What the mouse holds. The command set notes every setting that went through; a new channel
     // and a state without the mouse empty it. UI thread only.

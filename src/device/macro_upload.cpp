@@ -106,6 +106,17 @@ bool FitsOneUpload(const MacroEntry& macro) {
     return EncodeMacroEvents(macro).size() <= static_cast<size_t>(macro_upload::kMostEvents);
 }
 
+bool FitsOneUploadClosed(const MacroEntry& macro, const std::wstring& wait) {
+    MacroEntry closed = macro;
+    closed.events.resize(std::min(closed.events.size(), static_cast<size_t>(std::max(closed.macrokeynum, 0))));
+    for (const MacroEvent& release : ReleasesOwed(closed.events)) {
+        if (!wait.empty()) closed.events.push_back(MacroEvent{L"Time", wait, std::to_wstring(macro_flag::kDelay), 0, 0});
+        closed.events.push_back(release);
+    }
+    closed.macrokeynum = static_cast<int>(closed.events.size());
+    return FitsOneUpload(closed);
+}
+
 std::vector<report::LongReport> EncodeMacroChunks(const MacroEntry& macro, int key) {
     std::vector<report::LongReport> chunks;
     const int button = ButtonCode(key);

@@ -31,6 +31,10 @@ using WireEvent = std::array<uint8_t, 4>;
 std::vector<WireEvent> EncodeMacroEvents(const MacroEntry& macro);
 // Whether the events of `macro`, long waits split as the upload splits them, fit in one upload.
 bool FitsOneUpload(const MacroEntry& macro);
+// Whether `macro` still fits once it releases everything it holds (ReleasesOwed), each release
+// after a delay event of `wait` milliseconds when a wait is given: the room recording and
+// inserting keep, so that a macro never has to end with a key or button down.
+bool FitsOneUploadClosed(const MacroEntry& macro, const std::wstring& wait = {});
 // Every chunk of the upload of `macro` to button `key` (0..6), in sending order; none when the
 // macro has no events, more than one upload carries, or the key is not a button.
 std::vector<report::LongReport> EncodeMacroChunks(const MacroEntry& macro, int key);

@@ -31,6 +31,7 @@ void ApplyStatus(const report::StatusReport& r, DeviceStatus& status, StatusOutc
     if (r[kLinkEventAt] == 1) {
         if (r[kEventAt] == 2 && status.link == LinkState::ReceiverOnline) {
             status.link = LinkState::ReceiverOffline;
+            out.asleep = true;
             out.effects.push_back(StatusEffect::ClosePages);
         } else if (r[kEventAt] == 1 && status.link == LinkState::ReceiverOffline) {
             out.effects.push_back(StatusEffect::QueryLinkStatus);

@@ -27,6 +27,8 @@ enum class StatusEffect {
 
 struct StatusOutcome {
     std::vector<StatusEffect> effects;
+    // The mouse went to sleep: it keeps its settings, so what it holds is still known.
+    bool asleep = false;
     int dpiLevel = 0;   // 0..4, for ShowDeviceDpiState
     int rateIndex = 0;  // 0..2
 };

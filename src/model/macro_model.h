@@ -54,6 +54,11 @@ struct MacroLibrary {
     int macrosn = 0;  // counter of the macro name file, carried from load to save
 };
 
+// The releases a macro still owes at the end of `events`: a key-up for every key and a button
+// release for every mouse button whose last event is a press, in the order they were pressed. A
+// macro that the mouse plays must leave nothing held, so these always need room.
+std::vector<MacroEvent> ReleasesOwed(const std::vector<MacroEvent>& events);
+
 // The macro being edited on the macro page: a copy outside the library until it is saved.
 using MacroEditBuffer = MacroEntry;
 

@@ -2,7 +2,8 @@
 // What the mouse holds, as far as this program can know: every setting it was sent since it was
 // connected (each only once the send went through), and the DPI level and report rate it reports
 // itself. What was never sent, or may have changed since, is unknown. A new connection, the mouse
-// going away and a factory reset empty it. Owned by the UI thread.
+// going away and a factory reset empty it; a mouse asleep keeps its settings, and the record too.
+// Owned by the UI thread.
 #include <optional>
 #include <string>
 #include <vector>

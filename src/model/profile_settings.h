@@ -6,6 +6,11 @@
 constexpr int kButtonCount = 7;
 constexpr int kDpiLevelCount = 5;
 constexpr int kReportRateCount = 3;
+// A DPI level holds any whole number up to this (a value box may be emptied to 0).
+constexpr int kMaxDpiValue = 26000;
+// The profile shown as "Standard" (index 4): its buttons and key response are fixed; nothing
+// the user does, on the key page or by importing a file, changes them.
+constexpr int kLockedProfile = 4;
 
 struct ProfileSettings {
     std::wstring KeyText[kButtonCount];   // label of each button's function

@@ -111,10 +111,12 @@ AppRulesRead ReadAppRules(const std::wstring& programFolder) {
 
 bool WriteAppRules(const std::wstring& programFolder, const AppRules& rules) {
     IniFile file = IniFile::Load(AppRulesPath(programFolder));
+    // The rules go into the first [Apps] section, the one a write changes. A rule read from a later
+    // [Apps] (the first one empty) moves there, so that the reader reads what was written.
     for (const AppRule& held : ParseAppRules(file).rules.apps) {
         bool kept = false;
         for (const AppRule& rule : rules.apps) kept = kept || SameNameIgnoringCase(rule.program, held.program);
-        if (!kept) file.RemoveKey(kAppsSection, held.program);
+        if (!kept || !file.HasKey(kAppsSection, held.program)) file.RemoveKey(kAppsSection, held.program);
     }
     for (const AppRule& rule : rules.apps) file.SetInt(kAppsSection, rule.program, rule.profile);
     file.SetInt(kSettingSection, kDesktopKey, rules.desktop);

@@ -11,13 +11,21 @@ std::wstring NewOf(const std::wstring& target) { return target + L".saving-pair"
 std::wstring OldOf(const std::wstring& target) { return target + L".previous"; }
 
 // The old files come back (where a save had already replaced one), and nothing of the new pair stays.
-// The record is gone before this runs, so a kill in here is undone again at the next start.
-void Undo(const FilePair& pair) {
+// The record is gone before this runs, so a kill in here is undone again at the next start. An old
+// copy is removed only once it is back in place: when the system refuses to put it back it stays
+// aside, the last good copy, for the next try. True when nothing was left aside.
+bool Undo(const FilePair& pair) {
+    bool undone = true;
     for (const std::wstring* target : {&pair.first, &pair.second}) {
-        if (FileExists(OldOf(*target))) MoveFileOver(OldOf(*target), *target);
-        RemoveFile(OldOf(*target));  // still there when it was a second name of the target itself
         RemoveFile(NewOf(*target));
+        if (!FileExists(OldOf(*target))) continue;
+        if (!MoveFileOver(OldOf(*target), *target)) {
+            undone = false;
+            continue;
+        }
+        RemoveFile(OldOf(*target));  // still there when it was a second name of the target itself
     }
+    return undone;
 }
 
 // Moves the new files over the old ones; a file already moved has no new file left.
@@ -43,20 +51,25 @@ bool KeepOld(const std::wstring& target) {
 
 }  // namespace
 
-void FinishFilePair(const FilePair& pair) {
+bool FinishFilePair(const FilePair& pair) {
     RemoveFile(pair.record + L".saving");  // a record that was never complete
     if (FileExists(pair.record)) {
         if (Complete(pair)) {
             Clear(pair);
-            return;
+            return true;
         }
         RemoveFile(pair.record);  // a file that cannot be replaced: the old pair stays
     }
-    Undo(pair);
+    return Undo(pair);
+}
+
+std::wstring FilePairFileToRead(const std::wstring& target) {
+    return FileExists(OldOf(target)) ? OldOf(target) : target;
 }
 
 bool WriteFilePair(const FilePair& pair, const std::string& firstBytes, const std::string& secondBytes) {
-    FinishFilePair(pair);
+    // An old pair still kept aside is the last good one: no new save may take its place.
+    if (!FinishFilePair(pair)) return false;
     const bool written = WriteFileFlushed(NewOf(pair.first), firstBytes) &&
                          WriteFileFlushed(NewOf(pair.second), secondBytes) && KeepOld(pair.first) &&
                          KeepOld(pair.second) && WriteFileAtomically(pair.record, kRecordText);

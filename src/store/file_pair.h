@@ -16,9 +16,16 @@ struct FilePair {
 };
 
 // Replaces both files, or neither: false when anything failed, and then both files are as they
-// were. A pair left unfinished by an earlier run is finished first.
+// were, or the old ones are kept aside (below). A pair left unfinished by an earlier run is
+// finished first; while that cannot be done nothing is written.
 bool WriteFilePair(const FilePair& pair, const std::string& firstBytes, const std::string& secondBytes);
 
 // Completes (commit record present) or undoes (record absent) a save that was interrupted, and
-// clears what it left behind. Does nothing when nothing was left behind.
-void FinishFilePair(const FilePair& pair);
+// clears what it left behind. Does nothing when nothing was left behind. An old file that the
+// system will not let back into place (another program holds the target) stays aside as
+// "<target>.previous", never removed: false then, and the next call tries again.
+bool FinishFilePair(const FilePair& pair);
+
+// The file a reader takes for `target` after FinishFilePair: its old copy while one is kept aside
+// (the pair in place may be half new), else the target itself.
+std::wstring FilePairFileToRead(const std::wstring& target);

@@ -207,11 +207,16 @@ std::vector<IniFile::Entry> IniFile::Entries() const {
 
 bool IniFile::RemoveKey(const std::wstring& section, const std::wstring& key) {
     bool removed = false;
-    for (size_t body = FindSection(section); body != npos;) {
-        const size_t line = FindKey(body, key);
-        if (line == npos) break;
-        lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(line));
-        removed = changed_ = true;
+    bool inSection = false;
+    for (size_t i = 0; i < lines_.size();) {
+        const Line& line = lines_[i];
+        if (line.kind == LineKind::Section) inSection = SameNameIgnoringCase(line.name, section);
+        if (inSection && line.kind == LineKind::Key && SameNameIgnoringCase(line.name, key)) {
+            lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(i));
+            removed = changed_ = true;
+            continue;
+        }
+        ++i;
     }
     return removed;
 }

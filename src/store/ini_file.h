@@ -39,7 +39,7 @@ public:
         std::wstring value;     // as GetString reads it, not cut
     };
     std::vector<Entry> Entries() const;
-    // Removes every line of `key` in `section` (its first section of that name); true when one went.
+    // Removes every line of `key` in every section of that name; true when one went.
     bool RemoveKey(const std::wstring& section, const std::wstring& key);
 
     // Replaces the value in place, or appends the key to the end of its section, or appends the

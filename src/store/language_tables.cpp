@@ -18,7 +18,7 @@ const LanguageSectionInfo kLanguageSections[kLanguageSectionCount] = {
     {LanguageSection::FireKeyDlg, L"FireKeyDlg", L"IDS_Firekey_word", 6},
     {LanguageSection::MouseDefault, L"MouseDefault", L"IDS_MD_word", 7},
     {LanguageSection::WarnDlg, L"WarnDlg", L"IDS_Warn_word", 1},
-    {LanguageSection::TrayIcon, L"TrayIcon", L"IDS_Tray_word", 9},
+    {LanguageSection::TrayIcon, L"TrayIcon", L"IDS_Tray_word", 11},
 };
 
 const LanguageSectionInfo& SectionInfo(LanguageSection section) {

@@ -241,7 +241,7 @@ void LoadMacroLibrary(const std::wstring& programFolder, int language, MacroLibr
     const std::wstring path = MacroFilePath(programFolder, language);
     if (path.empty()) return;
     FinishMacroFiles(programFolder, language);
-    const FileBytes file = ReadWholeFile(path);
+    const FileBytes file = ReadWholeFile(FilePairFileToRead(path));
     if (file.status == FileReadStatus::Read) MacroLibraryFromJson(MacroFileText(file.bytes), library);
 }
 
@@ -254,7 +254,7 @@ bool SaveMacroNames(const std::wstring& programFolder, int language, const Macro
 void LoadMacroNames(const std::wstring& programFolder, int language, MacroLibrary& library) {
     FinishMacroFiles(programFolder, language);
     const std::wstring path = MacroNamesPath(programFolder, language);
-    const IniFile ini = path.empty() ? IniFile() : IniFile::Load(path);
+    const IniFile ini = path.empty() ? IniFile() : IniFile::Load(FilePairFileToRead(path));
     // Read whole: a long library must not lose the names of its last macros to a buffer size.
     const std::wstring names = ini.GetString(kNamesSection, L"macroname", std::wstring::npos);
     library.macrosn = ini.GetInt(kNamesSection, L"macrosn");

@@ -1,5 +1,6 @@
 #include "store/profile_store.h"
 
+#include "model/text_codec.h"
 #include "store/ini_file.h"
 #include "store/store_paths.h"
 
@@ -68,11 +69,12 @@ ProfileSettings LoadProfileSettingsAt(const std::wstring& path) {
 
 namespace {
 
-// Every field into `ini`, in the order a save writes them.
+// Every field into `ini`, in the order a save writes them. A text is written as far as a load
+// reads it back (a macro's name may be longer), so that the file holds what the program has.
 void PutProfile(IniFile& ini, const ProfileSettings& p) {
     for (int n = 1; n <= kButtonCount; ++n) {
         const int k = n - 1;
-        ini.SetString(kKeyFunc, Numbered(L"key", n), p.KeyText[k]);
+        ini.SetString(kKeyFunc, Numbered(L"key", n), CutToCharacters(p.KeyText[k], IniFile::kValueLength));
         ini.SetInt(kKeyFunc, Numbered(L"key", n, L"FuncType"), p.FuncType[k]);
         ini.SetInt(kKeyFunc, Numbered(L"key", n, L"FuncIndex"), p.FuncIndex[k]);
         ini.SetString(kKeyFunc, Numbered(L"key", n, L"MacroNo"), p.MacroNo[k]);

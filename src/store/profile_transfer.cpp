@@ -7,6 +7,7 @@
 
 #include "model/key_function_type.h"
 #include "model/macro_model.h"
+#include "model/text_codec.h"
 #include "store/ini_file.h"
 #include "store/profile_store.h"
 #include "store/store_file.h"
@@ -104,8 +105,9 @@ const std::vector<KeyRule>& ProfileKeyRules() {
                                 [n](ProfileSettings& p, int v) { p.reportRate[n - 1] = v; }));
         r.push_back(IntRule(rate, L"reportRateChoice", 0, 2, [](ProfileSettings& p, int v) { p.reportRateChoice = v; }));
         for (int n = 1; n <= kDpiLevelCount; ++n)
-            r.push_back(IntRule(dpi, Numbered(L"DPI", n, L"Value"), 100, 26000,
-                                [n](ProfileSettings& p, int v) { p.DPIValue[n - 1] = v; }, 100));
+            // What a value box may hold, not only what the slider gives (steps of 100).
+            r.push_back(IntRule(dpi, Numbered(L"DPI", n, L"Value"), 0, kMaxDpiValue,
+                                [n](ProfileSettings& p, int v) { p.DPIValue[n - 1] = v; }));
         r.push_back(IntRule(dpi, L"DPINum", 1, kDpiLevelCount, [](ProfileSettings& p, int v) { p.DPINum = v; }));
         r.push_back(IntRule(light, L"LightMode", 0, 6, [](ProfileSettings& p, int v) { p.LightMode = v; }));
         r.push_back(IntRule(light, L"ColorIndex", -1, 6, [](ProfileSettings& p, int v) { p.ColorIndex = v; }));
@@ -123,25 +125,6 @@ const std::vector<KeyRule>& ProfileKeyRules() {
     return rules;
 }
 
-wchar_t Lower(wchar_t c) { return c >= L'A' && c <= L'Z' ? static_cast<wchar_t>(c - L'A' + L'a') : c; }
-
-bool SameName(const std::wstring& a, const std::wstring& b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](wchar_t x, wchar_t y) { return Lower(x) == Lower(y); });
-}
-
-std::wstring Trim(const std::wstring& s) {
-    const size_t first = s.find_first_not_of(L" \t");
-    if (first == std::wstring::npos) return {};
-    return s.substr(first, s.find_last_not_of(L" \t") - first + 1);
-}
-
-// A value as the profile reader takes it: blanks around it and one pair of quotes removed.
-std::wstring Unquoted(const std::wstring& raw) {
-    std::wstring v = Trim(raw);
-    if (v.size() >= 2 && v.front() == L'"' && v.back() == L'"') v = v.substr(1, v.size() - 2);
-    return v;
-}
-
 std::optional<int> WholeNumber(const std::wstring& text) {
     if (text.empty() || text.size() > 9) return std::nullopt;
     size_t i = text[0] == L'-' ? 1 : 0;
@@ -155,6 +138,8 @@ bool Obeys(const KeyRule& rule, int value) {
     if (value < rule.min || value > rule.max || (value - rule.min) % rule.step != 0) return false;
     return std::find(rule.excluded.begin(), rule.excluded.end(), value) == rule.excluded.end();
 }
+
+bool SameName(const std::wstring& a, const std::wstring& b) { return SameNameIgnoringCase(a, b); }
 
 const KeyRule* FindRule(const std::wstring& section, const std::wstring& key) {
     for (const KeyRule& rule : ProfileKeyRules())
@@ -175,58 +160,61 @@ std::wstring Fault(const std::wstring& file, int line, const std::wstring& key, 
     return text + L": " + rule;
 }
 
+// What the key page edits: every button's function and the key response.
+void KeepKeyPageValues(ProfileSettings& imported, const ProfileSettings& current) {
+    for (int k = 0; k < kButtonCount; ++k) {
+        imported.KeyText[k] = current.KeyText[k];
+        imported.FuncType[k] = current.FuncType[k];
+        imported.FuncIndex[k] = current.FuncIndex[k];
+        imported.MacroNo[k] = current.MacroNo[k];
+        imported.Firetime[k] = current.Firetime[k];
+        imported.Firecycle[k] = current.Firecycle[k];
+        imported.MacrocycleMode[k] = current.MacrocycleMode[k];
+    }
+    imported.keyreply = current.keyreply;
+}
+
 }  // namespace
 
 ProfileFileCheck ReadProfileFile(const std::string& bytes, const std::wstring& fileName, const ProfileSettings& base) {
     ProfileFileCheck check;
-    const std::wstring text = IniFile::FromBytes(bytes).Text();
+    // Read as the profile loader reads, so that a file means here what it means to the program.
+    const IniFile ini = IniFile::FromBytes(bytes);
+    if (ini.WasUnreadable())
+        return {std::nullopt, Fault(fileName, 0, {}, L"not a text file (a NUL byte or broken UTF-16), so no profile")};
     ProfileSettings profile = base;
     std::map<const KeyRule*, int> seenAt;  // the line of each key given
-    std::wstring section;
-    bool inProfileSection = false;
-    int lineNumber = 0;
-    size_t start = 0;
-    while (start <= text.size()) {
-        size_t end = text.find_first_of(L"\r\n", start);
-        if (end == std::wstring::npos) end = text.size();
-        const std::wstring line = Trim(text.substr(start, end - start));
-        ++lineNumber;
-        start = end + (text.compare(end, 2, L"\r\n") == 0 ? 2 : 1);
-
-        if (line.empty() || line[0] == L';' || line[0] == L'#') continue;
-        if (line[0] == L'[') {
-            if (line.back() != L']') return {std::nullopt, Fault(fileName, lineNumber, {}, L"a section header must end in \"]\"")};
-            section = Trim(line.substr(1, line.size() - 2));
-            // Older tools wrote [App] RUN into profiles; it is read and ignored.
-            inProfileSection = IsProfileSection(section);
-            if (!inProfileSection && !SameName(section, L"App"))
-                return {std::nullopt, Fault(fileName, lineNumber, section, L"not a section of a profile")};
-            continue;
+    for (const IniFile::Entry& entry : ini.Entries()) {
+        const int lineNumber = static_cast<int>(entry.lineNumber);
+        if (!entry.isKey) {
+            const std::wstring fault = entry.text[0] == L'[' ? L"a section header must end in \"]\"" : L"not a key=value line";
+            return {std::nullopt, Fault(fileName, lineNumber, {}, fault)};
         }
-        const size_t equals = line.find(L'=');
-        if (equals == std::wstring::npos)
-            return {std::nullopt, Fault(fileName, lineNumber, {}, L"not a key=value line")};
-        const std::wstring key = Trim(line.substr(0, equals));
-        const std::wstring value = Unquoted(line.substr(equals + 1));
-        if (section.empty()) return {std::nullopt, Fault(fileName, lineNumber, key, L"a key outside any section")};
-        if (!inProfileSection) {
+        const std::wstring& key = entry.key;
+        if (entry.sectionLine == 0) return {std::nullopt, Fault(fileName, lineNumber, key, L"a key outside any section")};
+        // Older tools wrote [App] RUN into profiles; it is read and ignored.
+        if (SameName(entry.section, L"App")) {
             if (SameName(key, L"RUN")) continue;
             return {std::nullopt, Fault(fileName, lineNumber, key, L"not a key of a profile")};
         }
-        const KeyRule* rule = FindRule(section, key);
-        if (!rule) return {std::nullopt, Fault(fileName, lineNumber, key, L"not a key of a profile's [" + section + L"] section")};
+        if (!IsProfileSection(entry.section))
+            return {std::nullopt, Fault(fileName, static_cast<int>(entry.sectionLine), entry.section, L"not a section of a profile")};
+        const KeyRule* rule = FindRule(entry.section, key);
+        if (!rule)
+            return {std::nullopt, Fault(fileName, lineNumber, key, L"not a key of a profile's [" + entry.section + L"] section")};
         if (seenAt.count(rule))
             return {std::nullopt, Fault(fileName, lineNumber, key, L"given twice (first on line " + std::to_wstring(seenAt[rule]) + L")")};
         seenAt[rule] = lineNumber;
         if (rule->text) {
-            if (value.size() > IniFile::kValueLength) return {std::nullopt, Fault(fileName, lineNumber, key, rule->rule)};
-            rule->set(profile, 0, value);
+            if (CharacterCount(entry.value) > IniFile::kValueLength) return {std::nullopt, Fault(fileName, lineNumber, key, rule->rule)};
+            rule->set(profile, 0, entry.value);
         } else {
-            const std::optional<int> number = WholeNumber(value);
+            const std::optional<int> number = WholeNumber(entry.value);
             if (!number || !Obeys(*rule, *number)) return {std::nullopt, Fault(fileName, lineNumber, key, rule->rule)};
-            rule->set(profile, *number, value);
+            rule->set(profile, *number, entry.value);
         }
     }
+    if (seenAt.empty()) return {std::nullopt, Fault(fileName, 0, {}, L"holds no key of a profile")};
 
     // Rules between keys, checked on the profile as it would be: a button's index within its
     // type's table, and a macro button's identity. Only what the file touched can be at fault.
@@ -272,8 +260,12 @@ ProfileTransferOutcome ImportProfile(const std::wstring& programFolder, int lang
     if (path.empty()) return {false, L"there is no profile " + std::to_wstring(index + 1)};
     const FileBytes bytes = ReadWholeFile(file);
     if (bytes.status != FileReadStatus::Read) return {false, file + L": cannot be read"};
-    const ProfileFileCheck check = ReadProfileFile(bytes.bytes, file, LoadProfileSettingsAt(path));
+    const ProfileSettings current = LoadProfileSettingsAt(path);
+    const ProfileFileCheck check = ReadProfileFile(bytes.bytes, file, current);
     if (!check.profile) return {false, check.error};
-    if (!SaveProfileSettings(programFolder, language, index, *check.profile)) return {false, path + L": cannot be written"};
-    return {true, {}};
+    ProfileSettings imported = *check.profile;
+    const bool locked = index == kLockedProfile;
+    if (locked) KeepKeyPageValues(imported, current);
+    if (!SaveProfileSettings(programFolder, language, index, imported)) return {false, path + L": cannot be written"};
+    return {true, {}, locked};
 }

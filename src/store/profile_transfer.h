@@ -22,11 +22,16 @@ ProfileFileCheck ReadProfileFile(const std::string& bytes, const std::wstring& f
 struct ProfileTransferOutcome {
     bool done = false;
     std::wstring error;  // names the file and what is wrong, when not done
+    // An import into the locked profile took everything but its buttons and key response, which
+    // that profile keeps (the file's button keys were still checked).
+    bool keptLockedKeys = false;
 };
 
 // Profile `index` (0..4) of `language` out to `file`.
 ProfileTransferOutcome ExportProfile(const std::wstring& programFolder, int language, int index,
                                      const std::wstring& file);
 // Profile `index` (0..4) of `language` replaced from `file`, in one atomic write, or left as it was.
+// A file that is not text, or holds no key of a profile, is refused. The locked profile keeps its
+// buttons and key response: importing a backup of it restores the rest.
 ProfileTransferOutcome ImportProfile(const std::wstring& programFolder, int language, int index,
                                      const std::wstring& file);

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "store/macro_files.h"
+#include "store/store_paths.h"
 
 CReadWrite_ini::CReadWrite_ini(std::wstring programFolder, AppConfig& config, LanguageTables& words,
                                ProfileSettings& profile, MacroLibrary& macros)
@@ -19,7 +20,10 @@ void CReadWrite_ini::LoadLanguage() { words_ = LoadLanguageTables(folder_, confi
 
 void CReadWrite_ini::LoadProfile() { profile_ = LoadProfileSettings(folder_, config_.language, config_.currprofile); }
 
-void CReadWrite_ini::SaveProfile() { SaveProfileSettings(folder_, config_.language, config_.currprofile, profile_); }
+void CReadWrite_ini::SaveProfile() {
+    const bool saved = SaveProfileSettings(folder_, config_.language, config_.currprofile, profile_);
+    Told(ProfilePath(folder_, config_.language, config_.currprofile), saved);
+}
 
 void CReadWrite_ini::RestoreKeyDefaults(bool withKeyResponse) {
     ::RestoreKeyDefaults(profile_, words_, withKeyResponse);
@@ -27,10 +31,16 @@ void CReadWrite_ini::RestoreKeyDefaults(bool withKeyResponse) {
 
 void CReadWrite_ini::LoadMacroLibrary() { ::LoadMacroLibrary(folder_, config_.language, macros_); }
 
-void CReadWrite_ini::SaveMacroLibrary() { ::SaveMacroLibrary(folder_, config_.language, macros_); }
+void CReadWrite_ini::SaveMacroLibrary() {
+    Told(MacroFilePath(folder_, config_.language), ::SaveMacroLibrary(folder_, config_.language, macros_));
+}
 
 void CReadWrite_ini::LoadMacroNames() { ::LoadMacroNames(folder_, config_.language, macros_); }
 
-void CReadWrite_ini::SaveMacroNames() { ::SaveMacroNames(folder_, config_.language, macros_); }
+void CReadWrite_ini::SaveMacroNames() {
+    Told(MacroNamesPath(folder_, config_.language), ::SaveMacroNames(folder_, config_.language, macros_));
+}
 
-void CReadWrite_ini::SaveMacroFiles() { ::SaveMacroFiles(folder_, config_.language, macros_); }
+void CReadWrite_ini::SaveMacroFiles() {
+    Told(MacroFilePath(folder_, config_.language), ::SaveMacroFiles(folder_, config_.language, macros_));
+}

@@ -1,8 +1,10 @@
 #pragma once
 // The one object through which the program loads and saves its store files. It works on the
 // process-wide records it is given, for the program's folder it is given (only the application
-// asks Windows where the executable lives). Failures are not reported: a missing or unreadable
-// file loads as empty values, a lost write leaves the file as it was.
+// asks Windows where the executable lives). A missing or unreadable file loads as empty values; a
+// lost write leaves the file as it was and the records as they are, so the next save carries the
+// change, and the save listener hears of it.
+#include <functional>
 #include <string>
 
 #include "model/macro_model.h"
@@ -41,10 +43,20 @@ public:
 
     const std::wstring& ProgramFolder() const { return folder_; }
 
+    // Told after every save of the profile or the macro files: the file, and whether it now holds
+    // what the program has.
+    using SaveListener = std::function<void(const std::wstring& file, bool saved)>;
+    void SetSaveListener(SaveListener listener) { saveListener_ = std::move(listener); }
+
 private:
     std::wstring folder_;
     AppConfig& config_;
     LanguageTables& words_;
     ProfileSettings& profile_;
     MacroLibrary& macros_;
+    SaveListener saveListener_;
+
+    void Told(const std::wstring& file, bool saved) const {
+        if (saveListener_) saveListener_(file, saved);
+    }
 };

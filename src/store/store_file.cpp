@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <fstream>
 #include <system_error>
+#include <thread>
+#include <utility>
 
 #ifdef _WIN32
 #include <io.h>
@@ -33,6 +35,8 @@ int FlushToDisk(FILE* file) { return fsync(fileno(file)); }
 #endif
 
 std::atomic<std::uint64_t> g_filesWritten{0};
+
+RefusedReplacePause g_replacePause = [](int) { std::this_thread::sleep_for(std::chrono::milliseconds(kReplacePauseMs)); };
 
 }  // namespace
 
@@ -74,9 +78,18 @@ bool WriteFileFlushed(const std::wstring& path, const std::string& bytes) {
 }
 
 bool MoveFileOver(const std::wstring& from, const std::wstring& to) {
-    std::error_code error;
-    fs::rename(ToFsPath(from), ToFsPath(to), error);
-    return !error;
+    for (int attempt = 1;; ++attempt) {
+        std::error_code error;
+        fs::rename(ToFsPath(from), ToFsPath(to), error);
+        if (!error) return true;
+        if (attempt == kReplaceAttempts) return false;
+        g_replacePause(attempt);
+    }
+}
+
+RefusedReplacePause SetRefusedReplacePause(RefusedReplacePause pause) {
+    std::swap(g_replacePause, pause);
+    return pause;
 }
 
 bool RemoveFile(const std::wstring& path) {

@@ -1,6 +1,7 @@
 #pragma once
 // Whole-file reads and atomic whole-file writes for the store's files, with paths as wide text.
 #include <cstdint>
+#include <functional>
 #include <string>
 
 enum class FileReadStatus { Read, Missing, Failed };
@@ -22,8 +23,17 @@ bool WriteFileAtomically(const std::wstring& path, const std::string& bytes);
 // Writes the bytes to `path` itself (no temporary file) and flushes them to the disk: for files
 // that are moved into place later. False, with nothing left at `path`, when anything failed.
 bool WriteFileFlushed(const std::wstring& path, const std::string& bytes);
-// Moves a file over another in the same folder, replacing it. False when the system refused.
+// Moves a file over another in the same folder, replacing it. Another program (a virus scanner,
+// a sync client) often holds a file for a moment, so a refused move is tried again, up to
+// kReplaceAttempts times about kReplacePauseMs apart (about a second in all), as the system's own
+// copy tools retry. False when the system still refused.
 bool MoveFileOver(const std::wstring& from, const std::wstring& to);
+constexpr int kReplaceAttempts = 10;
+constexpr int kReplacePauseMs = 100;
+// The pause after refused attempt n (1..kReplaceAttempts - 1); tests put in their own (one that
+// frees the file, or none). Returns the pause it replaces.
+using RefusedReplacePause = std::function<void(int attempt)>;
+RefusedReplacePause SetRefusedReplacePause(RefusedReplacePause pause);
 // Removes a file; true when it is gone (also when it was never there).
 bool RemoveFile(const std::wstring& path);
 // Makes `copy` a second name of `path` (a hard link), or where links are not possible a flushed

@@ -9,6 +9,8 @@
 # Wine tells other programs' hooks when a window takes the keyboard focus (EVENT_OBJECT_FOCUS) but
 # never that the foreground moved (EVENT_SYSTEM_FOREGROUND); with the desktop in front nothing has
 # the focus, so the taker raises the foreground event itself, as Windows would.
+# Last, through the receiver: with notepad in front the user picks another profile by hand, the
+# mouse sleeps and wakes, and the profile stays, with nothing written on waking.
 #   apps_test.sh DIST_DIR [BUILD_DIR] [FOREGROUND_TAKER]
 source "$(dirname "$0")/lib/harness.sh"
 e2e_begin apps "$1" "${2:-}"
@@ -81,6 +83,40 @@ follows notepad.exe 2
 mark explorer.exe 1
 e2e_check "the desktop is put in front" env WINEDEBUG=-all wine "$TAKER" desktop
 follows explorer.exe 1
+
+# The mouse on its receiver: notepad in front gives profile 2, the user then picks profile 1 by
+# hand, and the mouse sleeps and wakes (a sleep report, then a link report). The profile stays and
+# nothing is written on waking: only the receiver is asked for the link.
+e2e_kill
+e2e_config 1 0
+e2e_sim devices=receiver linked=1
+e2e_start
+e2e_check "the mouse is online through the receiver" e2e_wait_diag '^IndexDlg: connection devstatus1$'
+mark notepad.exe 2
+xdotool mousemove --window "$NWID" 60 60 click 1
+follows notepad.exe 2
+picked=$(e2e_diag_count '^IndexDlg: profile 0$')
+e2e_click $E2E_PROFILE
+e2e_click 83 589   # "Profile1": the picker sits at 27, 576; its first button at 0, 0, 112 × 26
+e2e_check "profile 1 is picked by hand" e2e_wait_diag_more '^IndexDlg: profile 0$' "$picked"
+e2e_check "  and is the current profile" test "$(current_profile)" = 0
+sleep 0.5
+
+closed=$(e2e_diag_count '^IndexDlg: pages closed$')
+e2e_inbox "54 E2 01 02 00 5F 00 00"
+e2e_check "the mouse sleeps: pages close" e2e_wait_diag_more '^IndexDlg: pages closed$' "$closed"
+before=$(e2e_log_lines); online=$(e2e_diag_count '^IndexDlg: background main$')
+switches=$(e2e_diag_count '^IndexDlg: app profile ')
+e2e_inbox "54 E2 01 01 00 5F 00 00"
+e2e_check "it wakes: the receiver is asked for the link" \
+  bash -c "for _ in \$(seq 100); do tail -n +$((before + 1)) '$E2E_DIR/sim-reports.log' | grep -q '^SET 51 0C 02' && exit 0; sleep 0.1; done; exit 1"
+e2e_check "  and the mouse is online again" e2e_wait_diag_more '^IndexDlg: background main$' "$online"
+sleep 1.5   # more than the settling time: a switch on waking would have come by now
+e2e_check "the profile picked by hand stays" test "$(current_profile)" = 0
+e2e_check "  no rule was applied on waking" test "$(e2e_diag_count '^IndexDlg: app profile ')" -eq "$switches"
+e2e_check "  and nothing but the link question went to the mouse" \
+  bash -c "! tail -n +$((before + 1)) '$E2E_DIR/sim-reports.log' | grep -v '^SET 51 0C 02' | grep -q ."
+e2e_screenshot woken screen
 
 stop_others
 e2e_finish

@@ -13,8 +13,9 @@
 #            the key page uploads its own events. Judged by macroInfo.json and the uploaded bytes.
 # leave-en   English: a key recorded, the page left, other keys typed, the page opened again and the
 #            macro saved: it holds only the first key.
-# full-en    English: a stored macro of 254 events takes one inserted event, the 255th, and refuses
-#            the next; the page says why, kept as a screenshot; the 255 events upload whole.
+# full-en    English: a stored macro of 253 events takes an inserted press with room for its
+#            release, refuses a press that could not be released (the page says why, kept as a
+#            screenshot), takes the release as the 255th event; the 255 events upload whole.
 source "$(dirname "$0")/lib/harness.sh"
 SCENARIO=$1
 e2e_begin "macro-page-$SCENARIO" "$2" "${3:-}"
@@ -322,12 +323,13 @@ case "$SCENARIO" in
 
   full-en)
     e2e_config 1 0
-    # One macro of 254 events: A down and up, 127 times.
+    # One macro of 253 events: A down and up, 126 times, and a wait.
     /usr/bin/python3 - "$E2E_DIR/Profile_en/macroInfo.json" <<'PY'
 import json, sys
-events = {str(i): {"flag": "1" if i % 2 else "2", "ix": 0, "iy": 0, "keycode": "4", "keyname": "A"} for i in range(1, 255)}
-macro = dict(events, bytenum="0", cyclemode=0, cyclenum=1, delaymode=0, delaytime=0, macrokeynum=254,
-             strno="E2eMacro000000000254")
+events = {str(i): {"flag": "1" if i % 2 else "2", "ix": 0, "iy": 0, "keycode": "4", "keyname": "A"} for i in range(1, 253)}
+events["253"] = {"flag": "9", "ix": 0, "iy": 0, "keycode": "10", "keyname": "Time"}
+macro = dict(events, bytenum="0", cyclemode=0, cyclenum=1, delaymode=0, delaytime=0, macrokeynum=253,
+             strno="E2eMacro000000000253")
 json.dump({"macroinfo": {"1": macro, "number": 1}}, open(sys.argv[1], "w"), indent=4, sort_keys=True)
 PY
     printf '[Macro]\r\nmacroname=Long\r\nmacrosn=1\r\n' > "$E2E_DIR/Profile_en/macroname.ini"
@@ -336,20 +338,29 @@ PY
     open_page
 
     e2e_click $(macro_line 0)
-    for type in 3 4; do  # left button down: the 255th event; left button up: one too many
+    insert() {  # insert TYPE: one event of the insert-type panel's row TYPE, after the last one
+      local shown; shown=$(e2e_diag_count '^MacroDlg: insert-type panel shown$')
       e2e_click $M_TYPE_CHOOSER
-      e2e_check "the insert-type panel opens" e2e_wait_diag '^MacroDlg: insert-type panel shown$'
-      e2e_click $(insert_type $type)
+      e2e_check "the insert-type panel opens" e2e_wait_diag_more '^MacroDlg: insert-type panel shown$' "$shown"
+      e2e_click $(insert_type "$1")
       e2e_click $M_OK
       sleep 0.3
-    done
-    expect_eq "the second insert is refused, and the page says why" "$(e2e_last 'MacroDlg: notice')" \
-      "MacroDlg: notice $(e2e_word en IDS_Macro_word9)"
+    }
+    refusal="MacroDlg: notice $(e2e_word en IDS_Macro_word9)"
+    refusals() { e2e_diagnostics | grep -c -x -F "$refusal"; }
+    insert 3  # left button down: the 254th event, with room for its release
+    e2e_check "a press with room for its release is taken, without a word" \
+      test "$(refusals)" -eq 0
+    insert 7  # right button down: no room for both releases
+    e2e_check "a press that could not be released is refused, and the page says why" \
+      test "$(refusals)" -eq 1
     xdotool mousemove --window "$E2E_WID" 700 600
     e2e_screenshot refused
+    insert 4  # left button up: the 255th event
+    e2e_check "the release is taken" test "$(refusals)" -eq 1
     e2e_click $M_SAVE
-    expect_eq "the macro holds 255 events, the last the inserted press" \
-      "$(macro_query en "m['1']['macrokeynum'], m['1']['255']['flag']")" "255 3"
+    expect_eq "the macro holds 255 events: the press, then its release, nothing left held" \
+      "$(macro_query en "m['1']['macrokeynum'], m['1']['254']['flag'], m['1']['255']['flag']")" "255 3 4"
 
     # On key index 4: 20 chunks, the first telling the mouse 255 events.
     e2e_click $E2E_NAV_KEY

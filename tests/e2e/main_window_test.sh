@@ -94,38 +94,47 @@ case "$SCENARIO" in
     e2e_check "not linked: the no-device look" e2e_wait_diag '^IndexDlg: background no-device$'
     e2e_check "not linked: pages unreachable" no_page_opens
 
+    mark=$(e2e_diag_mark)
     e2e_sim devices=receiver linked=1 battery=95 firmware=V2.5.1
     e2e_check "the link report brings the mouse online with its firmware" \
-      e2e_wait_diag "^IndexDlg: status ${word2}V2.5.1  ${word3}\$"
-    e2e_check "battery level 7 through the receiver" e2e_wait_diag '^IndexDlg: battery power7.bmp$'
+      e2e_wait_diag_after "$mark" "^IndexDlg: status ${word2}V2.5.1  ${word3}\$"
+    e2e_check "battery level 7 through the receiver" e2e_wait_diag_after "$mark" '^IndexDlg: battery power7.bmp$'
+    # What the indicator shows now: the receiver's look, set when the receiver was found.
     e2e_check "receiver indicator devstatus1" test "$(e2e_last 'IndexDlg: connection')" = "IndexDlg: connection devstatus1"
-    e2e_check "main background" e2e_wait_diag '^IndexDlg: background main$'
+    e2e_check "main background" e2e_wait_diag_after "$mark" '^IndexDlg: background main$'
     e2e_screenshot online
+    mark=$(e2e_diag_mark)
     e2e_click $E2E_NAV_KEY
-    e2e_check "online: a page opens" e2e_wait_diag '^IndexDlg: page opened 1002$'
+    e2e_check "online: a page opens" e2e_wait_diag_after "$mark" '^IndexDlg: page opened 1002$'
 
     status_before=$(e2e_last 'IndexDlg: status')
+    mark=$(e2e_diag_mark)
     e2e_inbox "54 E2 01 02 00 5F 00 00"
-    e2e_check "asleep: pages close" e2e_wait_diag '^IndexDlg: pages closed$'
+    e2e_check "asleep: pages close" e2e_wait_diag_after "$mark" '^IndexDlg: pages closed$'
     e2e_check "asleep: the status text stays" test "$(e2e_last 'IndexDlg: status')" = "$status_before"
     # The no-device look comes (however loaded the machine) and stays.
-    last_background="grep -a -o 'background [a-z-]*' '$E2E_DIR/diagnostics.txt' | tail -1"
-    e2e_check "asleep: the no-device look" bash -c \
-      "for _ in \$(seq 100); do test \"\$($last_background)\" = 'background no-device' && break; sleep 0.1; done; sleep 0.5; test \"\$($last_background)\" = 'background no-device'"
+    no_device_look_stays() {
+      local look="IndexDlg: background no-device"
+      for _ in $(seq 100); do [[ "$(e2e_last_after "$mark" 'IndexDlg: background')" == "$look" ]] && break; sleep 0.1; done
+      sleep 0.5
+      [[ "$(e2e_last_after "$mark" 'IndexDlg: background')" == "$look" ]]
+    }
+    e2e_check "asleep: the no-device look" no_device_look_stays
 
+    mark=$(e2e_diag_mark)
     e2e_sim devices=none
-    e2e_check "unplugged: offline status (word 3)" e2e_wait_diag "^IndexDlg: status ${word3}\$"
+    e2e_check "unplugged: offline status (word 3)" e2e_wait_diag_after "$mark" "^IndexDlg: status ${word3}\$"
     e2e_check "unplugged: pages unreachable" no_page_opens
     e2e_screenshot unplugged
 
-    before=$(e2e_log_lines); online=$(e2e_diag_count "^IndexDlg: status ${word2}V2.5.1  ${word3}\$")
+    before=$(e2e_log_lines); mark=$(e2e_diag_mark)
     e2e_sim devices=cable firmware=V2.5.1
-    e2e_check "plugged in on the cable: firmware and battery are read again" bash -c \
-      "for _ in \$(seq 100); do tail -n +$((before + 1)) '$E2E_DIR/sim-reports.log' | grep -q '^GET 51 06' && exit 0; sleep 0.1; done; exit 1"
-    e2e_check "the mouse shows online again" e2e_wait_diag_more "^IndexDlg: status ${word2}V2.5.1  ${word3}\$" "$online"
-    e2e_check "cable indicator devstatus0" e2e_wait_diag '^IndexDlg: connection devstatus0$'
+    e2e_check "plugged in on the cable: firmware and battery are read again" e2e_wait_log_after "$before" '^GET 51 06'
+    e2e_check "the mouse shows online again" e2e_wait_diag_after "$mark" "^IndexDlg: status ${word2}V2.5.1  ${word3}\$"
+    e2e_check "cable indicator devstatus0" e2e_wait_diag_after "$mark" '^IndexDlg: connection devstatus0$'
+    mark=$(e2e_diag_mark)
     e2e_click $E2E_NAV_POINTER
-    e2e_check "a page opens again" e2e_wait_diag '^IndexDlg: page opened 1003$'
+    e2e_check "a page opens again" e2e_wait_diag_after "$mark" '^IndexDlg: page opened 1003$'
     e2e_screenshot replugged
     ;;
 

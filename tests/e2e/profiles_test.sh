@@ -7,15 +7,18 @@
 # tray           the tray menu's second profile: the program switches to it and writes it.
 # cli-running    --profile N handed to the running copy; the second copy exits with 0 and its line.
 # cli-alone      --profile N with no copy running: done without a window; without the mouse the
-#                switch still happens and the exit code is 2.
+#                switch still happens and the exit code is 2; a second command and a normal start
+#                that come while it runs wait their turn.
 # files          export then import round trip through the running copy; a bad file changes
-#                nothing and ends with 1 and a line naming the file, the line, the key and the rule.
+#                nothing and ends with 1 and a line naming the file, the line, the key and the rule;
+#                a typed DPI of 1650 comes back from its backup; an image is refused.
 source "$(dirname "$0")/lib/harness.sh"
 SCENARIO=$1
 e2e_begin "profiles-$SCENARIO" "$2" "${3:-}"
 
 E2E_WRITE="207 702"            # "Write to mouse" at 150, 689, 115 × 26
 PROFILE2_CHOICE="83 617"       # the profile picker at 27, 576; its second button at 0, 28, 112 × 26
+LEVEL3_BOX="150 237"           # the pointer page at 108, 54; the third value box at 20, 175, 45 × 16
 
 # Runs a second copy of the program with the given arguments in the product folder; its exit code
 # in CLI_CODE, its output lines in CLI_OUT and CLI_ERR.
@@ -122,6 +125,29 @@ case "$SCENARIO" in
     e2e_check "without the mouse it ends with 2" test "$CLI_CODE" -eq 2
     e2e_check "saying so" test "$CLI_ERR" = "switched to profile 4; the mouse cannot be reached"
     e2e_check "and the switch still happened" test "$(current_profile)" = 3
+
+    # Copies that come while a command copy runs (it waits for a link the receiver never gives):
+    # a second command waits its turn, and a start from the Start menu comes up once it is done.
+    e2e_sim devices=receiver linked=0
+    command_copy() {  # command_copy NAME ARGS...: in the background, its exit code in NAME-code.txt
+      local name=$1; shift
+      (cd "$E2E_DIR" && WINEDEBUG=-all timeout 60 wine "$E2E_PROGRAM" "$@" </dev/null >/dev/null 2>&1
+       echo $? > "$E2E_DIR/$name-code.txt") &
+      COPY_PID=$!
+      sleep 0.3  # it starts first; its wait for the link lasts longer than the next copy's start
+    }
+    command_copy first --profile 1
+    cli --profile 3
+    wait "$COPY_PID"
+    e2e_check "the first command ended as it should (2: no mouse linked)" test "$(cat "$E2E_DIR/first-code.txt")" -eq 2
+    e2e_check "a command given meanwhile waited its turn (2, not 1: not refused)" test "$CLI_CODE" -eq 2
+    e2e_check "  and was done after it" test "$(current_profile)" = 2
+    command_copy second --profile 2
+    e2e_start
+    e2e_check "a normal start meanwhile comes up" e2e_running
+    wait "$COPY_PID"
+    e2e_check "  after the command was done" test "$(cat "$E2E_DIR/second-code.txt")" -eq 2
+    e2e_check "  whose profile it keeps" test "$(current_profile)" = 1
     ;;
 
   files)
@@ -140,12 +166,40 @@ case "$SCENARIO" in
     e2e_check "and exports the same again" cmp -s "$E2E_DIR/exported.ini" "$E2E_DIR/again.ini"
 
     before=$(md5sum < "$E2E_DIR/Profile_en/Profile2.ini")
-    printf '[DPI]\r\nDPI1Value=800\r\nDPI2Value=850\r\n' > "$E2E_DIR/bad.ini"
+    printf '[DPI]\r\nDPI1Value=800\r\nDPI2Value=26100\r\n' > "$E2E_DIR/bad.ini"
     cli --import-profile 2 bad.ini
     e2e_check "a bad file ends with 1" test "$CLI_CODE" -eq 1
     e2e_check "naming the file, the line, the key and the rule" \
-      grep -q 'bad.ini, line 3, DPI2Value: a whole number from 100 to 26000 in steps of 100' <<< "$CLI_ERR"
+      grep -q 'bad.ini, line 3, DPI2Value: a whole number from 0 to 26000' <<< "$CLI_ERR"
     e2e_check "and profile 2 is unchanged" test "$(md5sum < "$E2E_DIR/Profile_en/Profile2.ini")" = "$before"
+
+    # A backup of what the pointer page stores: a typed 1650 (no slider step) comes back whole.
+    e2e_click $E2E_NAV_POINTER
+    e2e_wait_diag '^IndexDlg: page opened 1003$' >/dev/null
+    type_dpi3() {  # type_dpi3 VALUE: the third level's value box, emptied and typed into
+      e2e_click $LEVEL3_BOX
+      xdotool key --delay 30 End BackSpace BackSpace BackSpace BackSpace BackSpace
+      xdotool type --delay 60 "$1"
+      for _ in $(seq 50); do [[ "$(profile_value Profile_en/Profile1.ini DPI3Value)" == "$1" ]] && break; sleep 0.1; done
+    }
+    type_dpi3 1650
+    e2e_check "the typed 1650 is in profile 1" test "$(profile_value Profile_en/Profile1.ini DPI3Value)" = 1650
+    typed=$(md5sum < "$E2E_DIR/Profile_en/Profile1.ini")
+    cli --export-profile 1 backup.ini
+    e2e_check "its backup ends with 0" test "$CLI_CODE" -eq 0
+    type_dpi3 2000
+    e2e_check "then 2000 is typed over it" test "$(profile_value Profile_en/Profile1.ini DPI3Value)" = 2000
+    cli --import-profile 1 backup.ini
+    e2e_check "the backup comes back with 0" test "$CLI_CODE" -eq 0
+    e2e_check "and profile 1 is again the file it was" test "$(md5sum < "$E2E_DIR/Profile_en/Profile1.ini")" = "$typed"
+
+    # An image given for a profile: refused as such, with 1, and the profile untouched.
+    convert -size 8x8 xc:red "$E2E_DIR/picture.png"
+    cp "$E2E_DIR/picture.png" "$E2E_DIR/picture.ini"
+    cli --import-profile 1 picture.ini
+    e2e_check "an image ends with 1" test "$CLI_CODE" -eq 1
+    e2e_check "saying it is not a text file" grep -q 'picture.ini: not a text file' <<< "$CLI_ERR"
+    e2e_check "and profile 1 is untouched" test "$(md5sum < "$E2E_DIR/Profile_en/Profile1.ini")" = "$typed"
     e2e_check "the running copy still runs" e2e_running
     ;;
 esac

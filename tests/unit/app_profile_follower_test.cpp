@@ -61,7 +61,6 @@ TEST_F(FollowerTest, WithoutADesktopProfileOtherProgramsLeaveTheMouseAlone) {
     EXPECT_EQ(follower.Due(500, true), std::nullopt);
     follower.OnForeground(kGame, 600);
     EXPECT_EQ(follower.Due(1100, true), 2);
-    EXPECT_EQ(follower.OnMouseBack(), 2);
 }
 
 TEST_F(FollowerTest, NothingSwitchesWhileTheMouseIsAwayAndTheProgramInFrontDecidesWhenItIsBack) {
@@ -73,7 +72,27 @@ TEST_F(FollowerTest, NothingSwitchesWhileTheMouseIsAwayAndTheProgramInFrontDecid
     EXPECT_EQ(follower.OnMouseBack(), 3);
     // New rules count from the next question on.
     follower.SetRules(AppRules{{{L"notepad.exe", 4}}, 0});
+    follower.OnForeground(kNotepad, 900);
+    EXPECT_EQ(follower.Due(1400, false), std::nullopt);
     EXPECT_EQ(follower.OnMouseBack(), 4);
+}
+
+// The mouse sleeps and wakes (or goes and comes back) while the same program stays in front: the
+// profile it has stays (one the user picked by hand after the rule applied). Only a program
+// that settled in front while the mouse was away is owed its profile, once.
+TEST_F(FollowerTest, AMouseBackWithTheSameProgramInFrontKeepsItsProfile) {
+    follower.OnForeground(kGame, 0);
+    EXPECT_EQ(follower.Due(500, true), 2);
+    EXPECT_EQ(follower.OnMouseBack(), std::nullopt);  // woke with the game still in front
+    // Notepad comes to the front while the mouse sleeps, and is owed its profile when it wakes.
+    follower.OnForeground(kNotepad, 2000);
+    EXPECT_EQ(follower.Due(2500, false), std::nullopt);
+    EXPECT_EQ(follower.OnMouseBack(), 3);
+    EXPECT_EQ(follower.OnMouseBack(), std::nullopt);  // once
+    // A program still settling when the mouse wakes decides at its own time.
+    follower.OnForeground(kGame, 3000);
+    EXPECT_EQ(follower.OnMouseBack(), std::nullopt);
+    EXPECT_EQ(follower.Due(3500, true), 2);
 }
 
 }  // namespace

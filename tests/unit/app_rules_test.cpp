@@ -137,6 +137,28 @@ TEST(AppRulesFile, AWriteChangesOnlyTheRulesAndKeepsTheUsersOtherLines) {
     EXPECT_EQ(dir.List(), std::vector<std::string>{"apps.ini"});  // no temporary file left
 }
 
+// A file with an empty [Apps] header and its rules under a second one: the reader reads the
+// second; every write, removing all rules included, is what the next read gives.
+TEST(AppRulesFile, AWriteIsWhatIsReadWhenTheRulesStandUnderASecondAppsHeader) {
+    const std::string file = "[Apps]\r\n[Setting]\r\ndesktop=1\r\n[Apps]\r\ngame.exe=2\r\nother.exe=3\r\n";
+    const AppRules writes[] = {
+        {{}, 1},
+        {{{L"other.exe", 4}}, 1},
+        {{{L"game.exe", 2}, {L"new.exe", 1}}, 0},
+    };
+    for (const AppRules& rules : writes) {
+        SCOPED_TRACE(rules.apps.size());
+        TempFolder dir;
+        dir.Write("apps.ini", file);
+        ASSERT_EQ(ReadAppRules(dir.Wide()).rules.apps.size(), 2u);
+        ASSERT_TRUE(WriteAppRules(dir.Wide(), rules));
+        const AppRulesRead read = ReadAppRules(dir.Wide());
+        EXPECT_EQ(read.rules.apps, rules.apps) << dir.Read("apps.ini");
+        EXPECT_EQ(read.rules.desktop, rules.desktop);
+        EXPECT_TRUE(read.refused.empty()) << WideToUtf8(read.refused.front());
+    }
+}
+
 TEST(AppRulesFile, AWriteMakesTheFileWhenThereIsNone) {
     TempFolder dir;
     ASSERT_TRUE(WriteAppRules(dir.Wide(), AppRules{{{L"game.exe", 2}}, 0}));

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -87,6 +88,65 @@ TEST_F(FilePairTest, TheNextStartFinishesOrUndoesWhatAKillLeft) {
                                  "pair.commit", "pair.commit.saving"})
             RemoveFile(Path(name));
     }
+}
+
+// Another program holds a file (a directory with an entry stands in for it: no move replaces it).
+// A pause that frees it at a given refused attempt, or never (0).
+struct Holder {
+    const TempFolder& dir;
+    std::string held;
+    int freeAt = 0;
+    std::vector<int> pauses;
+
+    void Hold() { dir.MakeFolder(held + "/open-handle"); }
+    RefusedReplacePause Pause() {
+        return [this](int attempt) {
+            pauses.push_back(attempt);
+            if (attempt == freeAt) std::filesystem::remove_all(dir.Path(held));
+        };
+    }
+};
+
+TEST(StoreFileReplace, ARefusedReplaceIsTriedAgainForAShortWhile) {
+    for (int freeAt : {0, 1, kReplaceAttempts - 1}) {
+        SCOPED_TRACE("freed after attempt " + std::to_string(freeAt));
+        TempFolder dir;
+        Holder holder{dir, "profile.ini", freeAt, {}};
+        holder.Hold();
+        const RefusedReplacePause before = SetRefusedReplacePause(holder.Pause());
+        const bool written = WriteFileAtomically(JoinPath(dir.Wide(), L"profile.ini"), "new");
+        SetRefusedReplacePause(before);
+        EXPECT_EQ(written, freeAt != 0);
+        EXPECT_EQ(holder.pauses.size(), static_cast<size_t>(freeAt != 0 ? freeAt : kReplaceAttempts - 1));
+        if (written) EXPECT_EQ(dir.Read("profile.ini"), "new");
+        else EXPECT_TRUE(dir.Exists("profile.ini/open-handle"));  // the holder's file, as it was
+        EXPECT_FALSE(dir.Exists("profile.ini.saving"));
+    }
+}
+
+// A save whose first file was moved in and could not be put back: its old copy is the last good
+// one. It stays aside (and is what a reader takes), no later save replaces it, and once the file
+// is free the old pair comes back and saving goes on.
+TEST_F(FilePairTest, AnOldFileThatCannotBePutBackIsNeverDeleted) {
+    RemoveFile(Path("a.json"));
+    dir.Write("a.json.previous", "old a");
+    Holder holder{dir, "a.json", 0, {}};
+    holder.Hold();
+    const RefusedReplacePause before = SetRefusedReplacePause(holder.Pause());
+
+    EXPECT_FALSE(FinishFilePair(Pair()));
+    EXPECT_EQ(dir.Read("a.json.previous"), "old a");
+    EXPECT_EQ(FilePairFileToRead(Path("a.json")), Path("a.json.previous"));
+    EXPECT_FALSE(WriteFilePair(Pair(), "new a", "new b"));
+    EXPECT_EQ(dir.Read("a.json.previous"), "old a");
+    EXPECT_EQ(dir.Read("b.ini"), "old b");
+
+    holder.freeAt = 2;
+    EXPECT_TRUE(WriteFilePair(Pair(), "new a", "new b"));
+    SetRefusedReplacePause(before);
+    EXPECT_EQ(Both(), "new a|new b");
+    EXPECT_EQ(dir.List(), (std::vector<std::string>{"a.json", "b.ini"}));
+    EXPECT_EQ(FilePairFileToRead(Path("a.json")), Path("a.json"));
 }
 
 }  // namespace

@@ -21,7 +21,7 @@
 namespace {
 
 constexpr int kLanguage = 1;
-constexpr int kVkA = 0x41, kVkB = 0x42;
+constexpr int kVkA = 0x41, kVkB = 0x42, kVkLShift = 0xA0;
 
 class RecordingView : public MacroPageView {
 public:
@@ -742,21 +742,76 @@ TEST_F(MacroPageTest, RecordingStopsAtTheMostEventsOneUploadCarriesAndSaysWhy) {
     }
 }
 
-TEST_F(MacroPageTest, AnInsertPastTheMostEventsIsRefusedAndSaysWhy) {
+// A key held through the whole recording (Shift while A and B are typed until the limit): the
+// room for its release is kept from the start, and the macro ends with it released, in every
+// delay mode.
+TEST_F(MacroPageTest, RecordingAtTheLimitReleasesEveryKeyStillHeld) {
+    const struct {
+        const char* what;
+        int delayMode;
+        const wchar_t* fixedDelay;
+        int64_t wait;
+    } cases[] = {
+        {"no delays", 2, L"", 30},
+        {"measured delays", 0, L"", 30},
+        {"measured waits split on upload", 0, L"", 70000},
+        {"the longest fixed delay", 1, L"10000", 30},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        library = TwoMacroLibrary();
+        page.ReloadMacroPage();
+        view.ClickName(0);
+        page.OnDelayModeButton(c.delayMode);
+        view.SetBoxText(MacroBox::FixedDelay, c.fixedDelay);
+        page.OnRecordButton();
+        ASSERT_TRUE(page.Recording());
+        if (latches.KeyDown(kVkLShift)) page.OnKeyEvent({kVkLShift, key_event_message::kKeyDown});
+        KeysUntilFull(400, c.wait);
+        ASSERT_FALSE(page.Recording());
+        const std::vector<MacroEvent>& events = page.Buffer().events;
+        EXPECT_TRUE(ReleasesOwed(events).empty());
+        EXPECT_EQ(events.back().keyname, events.front().keyname);  // Shift, pressed first, released last
+        EXPECT_EQ(events.back().flag, L"2");
+        EXPECT_LE(EncodeMacroEvents(page.Buffer()).size(), static_cast<size_t>(macro_upload::kMostEvents));
+        EXPECT_EQ(view.lines.size(), events.size());
+        latches.KeyUp(kVkLShift);
+    }
+}
+
+// Inserting keeps the same room: a press is refused when the macro could not release it (and
+// whatever else it holds) within one upload; a release, or a press with room, is taken.
+TEST_F(MacroPageTest, AnInsertThatCouldNotBeReleasedIsRefusedAndSaysWhy) {
     view.ClickName(0);
     page.OnDelayModeButton(2);
     page.OnRecordButton();
-    KeysUntilFull(400, 30);
-    ASSERT_EQ(page.Buffer().events.size(), 254u);
-    Insert(3);  // left button down
-    page.InsertEvent();
-    EXPECT_EQ(page.Buffer().events.size(), 255u);
-    Insert(4);  // left button up
-    page.InsertEvent();
-    EXPECT_EQ(page.Buffer().events.size(), 255u);
-    EXPECT_EQ(view.lines.size(), 255u);
-    EXPECT_EQ(view.notice, page.Word(9));
-    EXPECT_FALSE(view.insert.ok);
+    KeysUntilFull(126, 30);
+    page.OnRecordButton();
+    ASSERT_FALSE(page.Recording());
+    ASSERT_EQ(page.Buffer().events.size(), 252u);
+    const struct {
+        int type;
+        bool taken;
+    } steps[] = {
+        {3, true},   // left button down: room for it and its release
+        {7, false},  // right button down: no room for both releases
+        {4, true},   // left button up
+        {7, false},  // right button down: no room for its release
+        {8, true},   // right button up, owed by nothing: it holds nothing
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE("insert type " + std::to_string(step.type));
+        const size_t before = page.Buffer().events.size();
+        view.notice.clear();
+        Insert(step.type);
+        page.InsertEvent();
+        EXPECT_EQ(page.Buffer().events.size(), before + (step.taken ? 1 : 0));
+        EXPECT_EQ(view.notice, step.taken ? L"" : page.Word(9));
+        EXPECT_EQ(view.lines.size(), page.Buffer().events.size());
+        EXPECT_FALSE(view.insert.ok);
+    }
+    EXPECT_TRUE(ReleasesOwed(page.Buffer().events).empty());
+    EXPECT_LE(EncodeMacroEvents(page.Buffer()).size(), static_cast<size_t>(macro_upload::kMostEvents));
 }
 
 // Leaving the page, minimising, the mouse going away and a language switch all reach the page as

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <atomic>
 #include <memory>
 #include <string>
@@ -11,6 +12,8 @@
 
 #include "app/main_window/main_window.h"
 #include "store/app_config.h"
+#include "store/profile_store.h"
+#include "store/store_file.h"
 #include "page_host/resource_ids.h"
 #include "model/text_codec.h"
 #include "support/hex.h"
@@ -143,7 +146,8 @@ protected:
                                          "IDS_Index_word3=Mouse\n[TrayIcon]\nIDS_Tray_word1=Wired\n"
                                          "IDS_Tray_word2=Wireless\nIDS_Tray_word3=None\nIDS_Tray_word6=Low\n"
                                          "IDS_Tray_word7=At %1\nIDS_Tray_word8=Start with Windows\n"
-                                         "IDS_Tray_word9=DPI level %1\n");
+                                         "IDS_Tray_word9=DPI level %1\nIDS_Tray_word10=Buttons kept\n"
+                                         "IDS_Tray_word11=Not saved: %1\n");
         folder.Write("lang/Lang_zh.ini", "[IndexDlg]\nIDS_Index_word1=Chong\nIDS_Index_word2=\"GJ \"\n"
                                          "IDS_Index_word3=Shubiao\n[TrayIcon]\nIDS_Tray_word1=Youxian\n"
                                          "IDS_Tray_word8=Kaiji qidong\n");
@@ -789,6 +793,48 @@ TEST_F(MainWindowTest, TheDpiIndicatorIsSwitchedByConfigAndTheTrayMenu) {
     EXPECT_FALSE(ReadAppConfig(folder.Wide()).dpiosd);
 }
 
+// A save the file did not take (another program holds it): one notice in the language's words,
+// however often it fails, silence once it works, and a notice again for a new failure. The change
+// stays in memory: a profile switch saves it before another profile is loaded over it.
+TEST_F(MainWindowTest, AFailedSaveIsToldOnceAndItsChangeIsKept) {
+    StartWith(LinkState::Direct);
+    const RefusedReplacePause pause = SetRefusedReplacePause([](int) {});
+    const std::string before = folder.Read("Profile_en/Profile1.ini");
+    folder.MakeFolder("Profile_en/Profile1.ini.saving/held");  // what the save writes first is taken
+    model.profile.DPIValue[0] = 1650;
+    model.store.SaveProfile();
+    model.profile.DPIValue[1] = 1700;
+    model.store.SaveProfile();
+    EXPECT_EQ(Of("notice"), Log{"notice Velmora_driver | Not saved: Profile1.ini"});
+    EXPECT_EQ(folder.Read("Profile_en/Profile1.ini"), before);
+
+    std::filesystem::remove_all(folder.Path("Profile_en/Profile1.ini.saving"));
+    log.clear();
+    window.SwitchProfileAndWrite(1);
+    EXPECT_TRUE(Of("notice").empty());
+    const ProfileSettings kept = LoadProfileSettings(folder.Wide(), 1, 0);
+    EXPECT_EQ(kept.DPIValue[0], 1650);
+    EXPECT_EQ(kept.DPIValue[1], 1700);
+
+    folder.MakeFolder("Profile_en/Profile2.ini.saving/held");
+    model.store.SaveProfile();
+    SetRefusedReplacePause(pause);
+    EXPECT_EQ(Of("notice"), Log{"notice Velmora_driver | Not saved: Profile2.ini"});
+}
+
+// Importing into the locked profile through the tray says that it kept its buttons.
+TEST_F(MainWindowTest, ATrayImportIntoTheLockedProfileSaysItKeptItsButtons) {
+    folder.Write("config.ini", "[Setting]\nlanguage=1\ncurrprofile=4\n");
+    folder.Write("Profile_en/Profile5.ini", "[DPI]\nDPI1Value=400\n");
+    StartWith(LinkState::Direct);
+    folder.Write("in.ini", "[KeyFunc]\nkey1FuncType=1\nkey1FuncIndex=0\n[DPI]\nDPI1Value=1650\n");
+    view.fileAnswer = folder.Wide() + L"/in.ini";
+    window.OnCommand(IDM_TRAY_IMPORT_PROFILE);
+    EXPECT_EQ(Of("notice"), Log{"notice Velmora_driver | Buttons kept"});
+    EXPECT_EQ(model.profile.DPIValue[0], 1650);
+    EXPECT_EQ(model.profile.FuncType[0], 0);
+}
+
 TEST_F(MainWindowTest, TheTrayExportsAndImportsTheCurrentProfileThroughTheFileDialogs) {
     StartWith(LinkState::Direct);
     const std::wstring file = folder.Wide() + L"/exported.ini";
@@ -798,14 +844,14 @@ TEST_F(MainWindowTest, TheTrayExportsAndImportsTheCurrentProfileThroughTheFileDi
     EXPECT_NE(folder.Read("exported.ini").find("DPI3Value=1600"), std::string::npos);
 
     // A file with one bad value changes nothing and says why.
-    folder.Write("bad.ini", "[DPI]\nDPI1Value=500\nDPI2Value=150\n");
+    folder.Write("bad.ini", "[DPI]\nDPI1Value=500\nDPI2Value=26100\n");
     const std::string before = folder.Read("Profile_en/Profile1.ini");
     view.fileAnswer = folder.Wide() + L"/bad.ini";
     log.clear();
     window.OnCommand(IDM_TRAY_IMPORT_PROFILE);
     EXPECT_EQ(folder.Read("Profile_en/Profile1.ini"), before);
     ASSERT_EQ(Of("notice").size(), 1u);
-    EXPECT_NE(Of("notice")[0].find("bad.ini, line 3, DPI2Value: a whole number from 100 to 26000 in steps of 100"),
+    EXPECT_NE(Of("notice")[0].find("bad.ini, line 3, DPI2Value: a whole number from 0 to 26000"),
               std::string::npos);
     EXPECT_FALSE(Has("key: reload"));
 
@@ -930,6 +976,38 @@ TEST_F(AppProfileTest, OurOwnWindowNeverSwitchesAndNothingHappensWhileTheMouseIs
     window.OnDeviceChange();
     EXPECT_EQ(model.config.currprofile, 1);
     EXPECT_EQ(model.link.Record().KeyResponse(), 7);
+}
+
+// The mouse sleeps and wakes (a sleep report, then a link report) while the same program stays
+// in front: the profile picked by hand stays, and nothing but the link question goes to the mouse,
+// which kept its settings, and the record of them. A program that came to the front while it
+// slept is owed its profile when it wakes; a mouse that left the receiver is unknown again.
+TEST_F(AppProfileTest, AWakeKeepsTheProfilePickedByHand) {
+    StartWith(LinkState::ReceiverOnline);
+    Front({L"C:\\Games\\game.exe"});
+    ASSERT_EQ(model.config.currprofile, 1);
+    window.SwitchProfileAndWrite(0);  // picked by hand
+    ASSERT_FALSE(model.link.Record().Empty());
+    const auto sleepAndWake = [this] {
+        sim.ClearReports();
+        window.ApplyReport(Report("54 E2 01 02 00 50 01 01"));  // asleep
+        EXPECT_EQ(model.link.State(), LinkState::ReceiverOffline);
+        EXPECT_FALSE(model.link.Record().Empty());
+        window.ApplyReport(Report("54 E2 01 01 00 50 01 01"));  // awake: the receiver is asked
+        window.ApplyReport(Report("54 E3 00 00 00 50"));        // linked
+        EXPECT_EQ(model.link.State(), LinkState::ReceiverOnline);
+    };
+    sleepAndWake();
+    EXPECT_EQ(model.config.currprofile, 0);
+    for (const auto& report : sim.Reports()) EXPECT_EQ(report.bytes[1], command::kQueryLink) << HexOf(report.bytes);
+
+    window.ApplyReport(Report("54 E2 01 02 00 50 01 01"));
+    Front({L"C:\\Games\\other.exe"});  // settles while the mouse sleeps
+    window.ApplyReport(Report("54 E3 00 00 00 50"));
+    EXPECT_EQ(model.config.currprofile, 1);
+
+    window.ApplyReport(Report("54 E3 01"));  // gone from the receiver
+    EXPECT_TRUE(model.link.Record().Empty());
 }
 
 TEST_F(AppProfileTest, TheRulesDialogsChangesCountForTheNextProgramInFront) {

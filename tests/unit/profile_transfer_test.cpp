@@ -34,10 +34,9 @@ struct BadFile {
 
 TEST(ProfileImportRules, EveryBadValueNamesItsLineKeyAndRule) {
     const BadFile cases[] = {
-        {"[DPI]\nDPI1Value=150\n", "line 2, DPI1Value: a whole number from 100 to 26000 in steps of 100"},
-        {"[DPI]\nDPI5Value=26100\n", "line 2, DPI5Value: a whole number from 100 to 26000 in steps of 100"},
-        {"[DPI]\nDPI2Value=0\n", "line 2, DPI2Value: a whole number from 100 to 26000 in steps of 100"},
-        {"[DPI]\nDPI2Value=800x\n", "line 2, DPI2Value: a whole number from 100 to 26000 in steps of 100"},
+        {"[DPI]\nDPI1Value=-1\n", "line 2, DPI1Value: a whole number from 0 to 26000"},
+        {"[DPI]\nDPI5Value=26001\n", "line 2, DPI5Value: a whole number from 0 to 26000"},
+        {"[DPI]\nDPI2Value=800x\n", "line 2, DPI2Value: a whole number from 0 to 26000"},
         {"[DPI]\nDPINum=6\n", "line 2, DPINum: a whole number from 1 to 5"},
         {"[DPI]\nDPINum=\n", "line 2, DPINum: a whole number from 1 to 5"},
         {"[reportRate]\nreportRateChoice=3\n", "line 2, reportRateChoice: a whole number from 0 to 2"},
@@ -59,7 +58,9 @@ TEST(ProfileImportRules, EveryBadValueNamesItsLineKeyAndRule) {
         {"[DPI]\nDPINum=3\nDPINum=4\n", "line 3, DPINum: given twice (first on line 2)"},
         {"[DPI]\nthis is no key\n", "line 2: not a key=value line"},
         {"[DPI\nDPINum=3\n", "line 1: a section header must end in \"]\""},
-        {"; fine\n\n[lift]\nliftvalue=1\n[DPI]\nDPI3Value=1650\n", "line 6, DPI3Value:"},
+        {"; fine\n\n[lift]\nliftvalue=1\n[DPI]\nDPI3Value=26100\n", "line 6, DPI3Value:"},
+        {"[KeyFunc]\nkey1=\"01234567890123456789012345678901234567890123456789\"\n",
+         "line 2, key1: a text of at most 49 characters"},
     };
     for (const BadFile& c : cases) {
         const ProfileFileCheck check = ReadProfileFile(c.text, L"file.ini", Base());
@@ -115,7 +116,7 @@ TEST(ProfileTransfer, ExportThenImportComesBackTheSameAndABadFileChangesNothing)
     EXPECT_EQ(folder.Read("Profile_en/Profile3.ini"), folder.Read("Profile_en/Profile1.ini"));
 
     const std::string before = folder.Read("Profile_en/Profile3.ini");
-    folder.Write("bad.ini", "[DPI]\nDPI1Value=500\nDPI2Value=1\n");
+    folder.Write("bad.ini", "[DPI]\nDPI1Value=500\nDPI2Value=-100\n");
     const ProfileTransferOutcome bad = ImportProfile(folder.Wide(), 1, 2, folder.Wide() + L"/bad.ini");
     EXPECT_FALSE(bad.done);
     EXPECT_NE(WideToUtf8(bad.error).find("bad.ini, line 3, DPI2Value"), std::string::npos);
@@ -124,6 +125,78 @@ TEST(ProfileTransfer, ExportThenImportComesBackTheSameAndABadFileChangesNothing)
     const ProfileTransferOutcome missing = ImportProfile(folder.Wide(), 1, 2, folder.Wide() + L"/none.ini");
     EXPECT_FALSE(missing.done);
     EXPECT_NE(WideToUtf8(missing.error).find("none.ini: cannot be read"), std::string::npos);
+}
+
+// Files that hold no profile at all: not text (UTF-16 without its byte-order mark, a NUL, an
+// image), or text without a single key of a profile. Each is refused as such and the profile on
+// disk stays as it was.
+TEST(ProfileTransfer, AFileThatHoldsNoProfileIsRefusedAndChangesNothing) {
+    const std::string png("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x01\0\0\0\x01\x08\x06\0\0\0\x1f\x15\xc4\x89", 33);
+    std::string utf16;
+    for (char c : std::string("[DPI]\r\nDPI1Value=500\r\n")) utf16 += std::string{c, '\0'};
+    const struct {
+        const char* what;
+        std::string bytes;
+        const char* fault;
+    } cases[] = {
+        {"UTF-16 without a byte-order mark", utf16, "not a text file"},
+        {"a NUL in a text", std::string("[DPI]\nDPI1Value=500\0\n", 22), "not a text file"},
+        {"an image", png, "not a text file"},
+        {"an empty file", "", "holds no key of a profile"},
+        {"comments only", "; nothing here\r\n\r\n# nor here\r\n", "holds no key of a profile"},
+        {"an older tool's section only", "[App]\nRUN=1\n", "holds no key of a profile"},
+    };
+    TempFolder folder;
+    folder.Write("Profile_en/Profile1.ini", "");
+    ASSERT_TRUE(SaveProfileSettings(folder.Wide(), 1, 0, Base()));
+    const std::string before = folder.Read("Profile_en/Profile1.ini");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        folder.Write("in.ini", c.bytes);
+        const ProfileTransferOutcome outcome = ImportProfile(folder.Wide(), 1, 0, folder.Wide() + L"/in.ini");
+        EXPECT_FALSE(outcome.done);
+        const std::string error = WideToUtf8(outcome.error);
+        EXPECT_NE(error.find("in.ini: "), std::string::npos) << error;
+        EXPECT_NE(error.find(c.fault), std::string::npos) << error;
+        EXPECT_EQ(folder.Read("Profile_en/Profile1.ini"), before);
+    }
+}
+
+// The profile shown as "Standard" keeps its buttons and key response, whatever a file brings; the
+// rest of the file comes in, and a fault among its button keys still refuses the whole file.
+TEST(ProfileTransfer, TheLockedProfileTakesEverythingButItsButtons) {
+    TempFolder folder;
+    folder.Write("Profile_en/Profile1.ini", "");
+    const std::string file =
+        "[KeyFunc]\nkey1=Volume up\nkey1FuncType=1\nkey1FuncIndex=0\nkey3Firecycle=5\nkeyreply=3\n"
+        "[DPI]\nDPI1Value=1650\n[Light]\nLightMode=2\n";
+    folder.Write("in.ini", file);
+    for (int index : {kLockedProfile, 0}) {
+        SCOPED_TRACE("profile " + std::to_string(index + 1));
+        ASSERT_TRUE(SaveProfileSettings(folder.Wide(), 1, index, Base()));
+        const ProfileTransferOutcome outcome = ImportProfile(folder.Wide(), 1, index, folder.Wide() + L"/in.ini");
+        ASSERT_TRUE(outcome.done) << WideToUtf8(outcome.error);
+        EXPECT_EQ(outcome.keptLockedKeys, index == kLockedProfile);
+
+        const ProfileSettings read = *ReadProfileFile(file, L"in.ini", Base()).profile;
+        ProfileSettings expected = index == kLockedProfile ? Base() : read;
+        const ProfileSettings got = LoadProfileSettings(folder.Wide(), 1, index);
+        for (int k = 0; k < kButtonCount; ++k) {
+            EXPECT_EQ(got.KeyText[k], expected.KeyText[k]);
+            EXPECT_EQ(got.FuncType[k], expected.FuncType[k]);
+            EXPECT_EQ(got.FuncIndex[k], expected.FuncIndex[k]);
+            EXPECT_EQ(got.Firecycle[k], expected.Firecycle[k]);
+        }
+        EXPECT_EQ(got.keyreply, expected.keyreply);
+        EXPECT_EQ(got.DPIValue[0], read.DPIValue[0]);
+        EXPECT_EQ(got.LightMode, read.LightMode);
+    }
+
+    ASSERT_TRUE(SaveProfileSettings(folder.Wide(), 1, kLockedProfile, Base()));
+    const std::string before = folder.Read("Profile_en/Profile5.ini");
+    folder.Write("bad.ini", "[KeyFunc]\nkey2FuncType=5\n[DPI]\nDPI1Value=1650\n");
+    EXPECT_FALSE(ImportProfile(folder.Wide(), 1, kLockedProfile, folder.Wide() + L"/bad.ini").done);
+    EXPECT_EQ(folder.Read("Profile_en/Profile5.ini"), before);
 }
 
 }  // namespace

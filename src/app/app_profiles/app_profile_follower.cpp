@@ -25,13 +25,18 @@ std::optional<int64_t> AppProfileFollower::PendingUntil() const { return settles
 std::optional<int> AppProfileFollower::Due(int64_t nowMs, bool mouseReachable) {
     if (!settlesAt_ || nowMs < *settlesAt_) return std::nullopt;
     settlesAt_.reset();
-    // Out of reach, the switch waits for OnMouseBack, which reads the rules again.
-    if (!mouseReachable) return std::nullopt;
+    // Out of reach, the switch is owed until OnMouseBack, which reads the rules again.
+    if (!mouseReachable) {
+        owed_ = true;
+        return std::nullopt;
+    }
+    owed_ = false;
     return ProfileForProgram(rules_, lastOther_);
 }
 
 std::optional<int> AppProfileFollower::OnMouseBack() {
-    settlesAt_.reset();
-    if (!knowOther_) return std::nullopt;
+    // A program still settling decides at its own time, through Due.
+    if (!owed_ || !knowOther_) return std::nullopt;
+    owed_ = false;
     return ProfileForProgram(rules_, lastOther_);
 }

@@ -3,8 +3,10 @@
 // program now in front; once a program has stayed in front for the settling time, its rule (or the
 // desktop's) names the profile to switch to. The program's own windows never ask for a switch. A
 // switch that falls due while the mouse cannot be reached is owed: when the mouse comes back, the
-// rule for the program in front applies. Times are milliseconds of a monotonic clock the caller
-// reads, so tests drive it without waiting.
+// rule for the program in front applies. A mouse that comes back with no switch owed (it slept,
+// or was away, while the same program stayed in front) keeps the profile it has, one the user
+// chose by hand included. Times are milliseconds of a monotonic clock the caller reads, so tests
+// drive it without waiting.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -36,7 +38,8 @@ public:
     // The time the pending switch falls due, if one is pending.
     std::optional<int64_t> PendingUntil() const;
     // The mouse can be talked to again (after it could not): the profile the program in front
-    // asks for, if any. The program's own window counts as the program in front before it.
+    // asks for, when a switch fell due while the mouse was away; nothing otherwise. The program's
+    // own window counts as the program in front before it.
     std::optional<int> OnMouseBack();
 
 private:
@@ -45,4 +48,5 @@ private:
     std::wstring lastOther_;                  // the last program in front that is not this one
     bool knowOther_ = false;
     std::optional<int64_t> settlesAt_;        // a pending switch for lastOther_
+    bool owed_ = false;                       // a switch fell due while the mouse was away
 };

@@ -36,7 +36,9 @@ CommandOutcome RunProgramCommand(const ProgramCommand& command, ProfileCommandTa
         case CommandKind::ImportProfile: {
             const ProfileTransferOutcome outcome = target.ImportProfile(command.profile, command.file);
             if (!outcome.done) return {exit_code::kBadInput, outcome.error};
-            return {exit_code::kDone, ProfileName(command.profile) + L" replaced from " + command.file};
+            std::wstring line = ProfileName(command.profile) + L" replaced from " + command.file;
+            if (outcome.keptLockedKeys) line += L", all but its buttons and key response, which this profile keeps";
+            return {exit_code::kDone, line};
         }
         case CommandKind::Help:
         case CommandKind::StartInTray:

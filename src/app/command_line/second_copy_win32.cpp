@@ -12,6 +12,8 @@ const wchar_t kAnswerClass[] = L"Velmora_driver command answer";
 const wchar_t kDialogClass[] = L"#32770";
 constexpr DWORD kWaitForWindowMs = 10000;  // a copy that is starting shows its window within this
 constexpr DWORD kPollMs = 100;
+// A command copy ends within this (a long macro upload through a slow receiver included).
+constexpr DWORD kWaitForTurnMs = 60000;
 constexpr UINT kCommandTimeoutMs = 60000;  // a long macro upload included
 constexpr UINT kAnswerTimeoutMs = 5000;
 
@@ -38,17 +40,32 @@ std::wstring ClassOf(HWND window) {
     return name;
 }
 
-HWND FindRunningWindow(HINSTANCE instance) {
+HWND RunningWindow(HINSTANCE instance) {
     wchar_t title[100] = {};
     LoadStringW(instance, IDS_APP_TITLE, title, 100);
+    return FindWindowW(kDialogClass, title);
+}
+
+HWND FindRunningWindow(HINSTANCE instance) {
     for (DWORD waited = 0;; waited += kPollMs) {
-        if (HWND window = FindWindowW(kDialogClass, title)) return window;
+        if (HWND window = RunningWindow(instance)) return window;
         if (waited >= kWaitForWindowMs) return nullptr;
         Sleep(kPollMs);
     }
 }
 
 }  // namespace
+
+Turn WaitForTurn(HINSTANCE instance, HANDLE mutex) {
+    for (DWORD waited = 0; waited < kWaitForTurnMs; waited += kPollMs) {
+        if (RunningWindow(instance)) return Turn::WindowCopyRuns;
+        // A copy that ended without letting go leaves the mutex abandoned: ours all the same.
+        const DWORD wait = WaitForSingleObject(mutex, kPollMs);
+        if (wait == WAIT_OBJECT_0 || wait == WAIT_ABANDONED) return Turn::Ours;
+        if (wait == WAIT_FAILED) Sleep(kPollMs);
+    }
+    return RunningWindow(instance) ? Turn::WindowCopyRuns : Turn::NoTurn;
+}
 
 void SendCommandAnswer(uintptr_t window, const std::wstring& line) {
     HWND target = reinterpret_cast<HWND>(window);

@@ -22,6 +22,13 @@ void SendCommandAnswer(uintptr_t window, const std::wstring& line);
 LONG_PTR TakeForwardedCommand(const COPYDATASTRUCT* data, ProfileCommandTarget& target,
                               const std::function<void(const std::wstring&)>& trace);
 
+// Whose turn it is when the program's mutex was already there. A copy with a window holds it for
+// its whole run, a copy started for one command only briefly: this one waits until the window
+// copy shows its main window (the command goes there) or the command copy ends (the mutex is then
+// this copy's, as if no other had run).
+enum class Turn { Ours, WindowCopyRuns, NoTurn };
+Turn WaitForTurn(HINSTANCE instance, HANDLE mutex);
+
 // The second copy's side: the outcome, or none when no running copy took the command (its window
 // did not appear, or it refused the message).
 std::optional<CommandOutcome> ForwardToRunningCopy(HINSTANCE instance, const std::vector<std::wstring>& args);

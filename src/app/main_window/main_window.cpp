@@ -9,10 +9,12 @@
 #include "device/command_set.h"
 #include "model/monotonic_clock.h"
 #include "store/app_config.h"
+#include "store/store_paths.h"
 
 using main_window::Background;
 
 namespace {
+constexpr int kLockedImportWord = 10;  // of the TrayIcon section: the locked profile kept its buttons
 constexpr PageId kAllPages[] = {PageId::Key, PageId::Pointer, PageId::Macro, PageId::Light, PageId::System};
 }  // namespace
 
@@ -45,6 +47,10 @@ void MainWindow::StopMonitor() {
 // ---- Start-up
 
 void MainWindow::Start() {
+    model_.store.SetSaveListener([this](const std::wstring& file, bool saved) {
+        if (!saved) view_.Trace(L"save failed: " + file);
+        if (auto notice = saveTrouble_.OnSave(file, saved, model_.words)) view_.ShowTrayNotice(view_.ProgramTitle(), *notice);
+    });
     model_.store.ReadConfig();
     model_.store.LoadProfile();
     model_.macros = MacroLibrary{};
@@ -162,7 +168,8 @@ void MainWindow::ApplyTransitions(const report::StatusReport& report) {
     DeviceStatus status{model_.link.State(), model_.readings};
     StatusOutcome outcome = ApplyStatusReport(report, status);
     const bool levelKnown = model_.link.Record().MouseLevel().has_value();
-    model_.link.SetState(status.link);
+    if (outcome.asleep) model_.link.NoteAsleep();
+    else model_.link.SetState(status.link);
     // The mouse left: a change earlier in this turn speaks of a connection that is over.
     if (levelKnown && !model_.link.Record().MouseLevel()) dpiIndicator_.OnForgotten();
     model_.readings = status.readings;
@@ -398,6 +405,9 @@ void MainWindow::OnPressed(int x, int y, int cursorX, int cursorY) {
 // ---- The pickers' choices. Neither sends anything to the mouse; writing a profile does.
 
 void MainWindow::SwitchProfile(int index) {
+    // A change the file did not take is lost once another profile is loaded: one more try first.
+    if (saveTrouble_.Unsaved(ProfilePath(model_.store.ProgramFolder(), model_.config.language, model_.config.currprofile)))
+        model_.store.SaveProfile();
     model_.config.currprofile = index;
     model_.store.LoadProfile();
     view_.HideProfilePicker();
@@ -481,6 +491,8 @@ void MainWindow::ImportThroughDialog() {
     if (!file) return;
     const ProfileTransferOutcome outcome = ImportProfile(model_.config.currprofile, *file);
     if (!outcome.done) view_.ShowTrayNotice(view_.ProgramTitle(), outcome.error);
+    else if (outcome.keptLockedKeys)
+        view_.ShowTrayNotice(view_.ProgramTitle(), model_.words.Word(LanguageSection::TrayIcon, kLockedImportWord));
 }
 
 // ---- A profile per application

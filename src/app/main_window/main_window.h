@@ -20,6 +20,7 @@
 #include "app/main_window/status_display.h"
 #include "app/start_with_windows/startup_task.h"
 #include "app/main_window/report_turns.h"
+#include "app/main_window/save_trouble.h"
 #include "app/tray/tray_presenter.h"
 #include "app/command_line/program_command.h"
 #include "app/tray/tray_menu.h"
@@ -179,6 +180,7 @@ private:
     std::unique_ptr<StatusMonitor> monitor_;
     bool startUpFinished_ = false;
     TrayPresenter tray_;
+    SaveTrouble saveTrouble_;
     DpiIndicatorPresenter dpiIndicator_;
     AppProfileSwitcher appProfiles_;
     std::function<int64_t()> clock_;

@@ -49,7 +49,10 @@ VelmoraProgram::VelmoraProgram(HINSTANCE instance, TransportFactory makeTranspor
 
 VelmoraProgram::~VelmoraProgram() {
     ShutDown();
-    if (mutex_) CloseHandle(mutex_);
+    if (mutex_) {
+        ReleaseMutex(mutex_);  // a copy waiting its turn takes it at once (fails harmlessly when not ours)
+        CloseHandle(mutex_);
+    }
 }
 
 int VelmoraProgram::Run(const std::vector<std::wstring>& args) {
@@ -66,9 +69,15 @@ int VelmoraProgram::Run(const std::vector<std::wstring>& args) {
     startInTray_ = parsed.command && parsed.command->kind == CommandKind::StartInTray;
     if (startInTray_) parsed.command.reset();
 
-    // One copy at a time. A mutex that cannot be made at all does not stop the program.
+    // One copy at a time. A mutex that cannot be made at all does not stop the program. A copy
+    // that runs only for a command holds the mutex briefly: its turn over, this copy takes it.
     mutex_ = CreateMutexW(nullptr, TRUE, kMutexName);
-    const bool anotherRuns = mutex_ && GetLastError() == ERROR_ALREADY_EXISTS;
+    bool anotherRuns = mutex_ && GetLastError() == ERROR_ALREADY_EXISTS;
+    if (anotherRuns) {
+        const Turn turn = WaitForTurn(instance_, mutex_);
+        if (turn == Turn::NoTurn) return parsed.command ? Finish({exit_code::kBadInput, L"another Velmora_driver did not end"}) : 0;
+        anotherRuns = turn == Turn::WindowCopyRuns;
+    }
     if (parsed.command) {
         if (!anotherRuns) return RunWithoutWindow(*parsed.command);
         // The copy that runs does the work; this one only carries the command and its answer.

@@ -18,7 +18,7 @@ namespace key_page {
 constexpr int kMinKeyResponse = 0;
 constexpr int kMaxKeyResponse = 20;
 constexpr size_t kNameLength = 19;  // characters of a name button
-constexpr int kLockedProfile = 4;   // currprofile of the profile shown as "Standard"
+constexpr int kLockedProfile = ::kLockedProfile;
 constexpr int kNoKey = KeyFunctionModel::kNoKey;
 }  // namespace key_page
 

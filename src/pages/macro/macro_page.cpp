@@ -319,25 +319,26 @@ void MacroPage::InsertEvent() {
             made = event;
         }
     }
+    const int lines = view_.EventLineCount();
+    const int selected = view_.EventSelection();
+    const int events = static_cast<int>(buffer_.events.size());
+    int at = events;  // the buffer's end, with no line or no selected line
+    int line = lines;
+    if (lines > 0 && selected >= 0) {
+        at = std::min(selected + 1, events);
+        line = selected + 1;
+    }
     if (made) {
+        // Refused when the macro, with it, could no longer release what it holds (this press too).
         MacroEntry grown = buffer_;
-        grown.events.push_back(*made);
+        grown.events.insert(grown.events.begin() + at, *made);
         grown.macrokeynum = static_cast<int>(grown.events.size());
-        if (!FitsOneUpload(grown)) {
+        if (!FitsOneUploadClosed(grown)) {
             view_.ShowNotice(Word(kInsertFullWord));
             made.reset();
         }
     }
     if (made) {
-        const int lines = view_.EventLineCount();
-        const int selected = view_.EventSelection();
-        const int events = static_cast<int>(buffer_.events.size());
-        int at = events;  // the buffer's end, with no line or no selected line
-        int line = lines;
-        if (lines > 0 && selected >= 0) {
-            at = std::min(selected + 1, events);
-            line = selected + 1;
-        }
         buffer_.events.insert(buffer_.events.begin() + at, *made);
         buffer_.macrokeynum = static_cast<int>(buffer_.events.size());
         view_.InsertEventLine(line, EventLineText(*made, words_));

@@ -58,7 +58,8 @@ RecordedKey MacroRecorder::OnKeyEvent(const KeyEventMessage& event) {
     }
 
     const bool down = event.kind == key_event_message::kKeyDown;
-    if ((down || event.kind == key_event_message::kKeyUp) && !Fits(clock_(), down ? kKeyDownFlag : kKeyUpFlag)) {
+    if ((down || event.kind == key_event_message::kKeyUp) && !Fits(clock_(), code, down ? kKeyDownFlag : kKeyUpFlag)) {
+        ReleaseHeldKeys();
         recording_ = false;
         return RecordedKey::Full;
     }
@@ -75,31 +76,39 @@ RecordedKey MacroRecorder::OnKeyEvent(const KeyEventMessage& event) {
     return RecordedKey::Recorded;
 }
 
-bool MacroRecorder::Fits(int64_t now, const std::wstring& flag) const {
+std::wstring MacroRecorder::DelayAt(int64_t now) const {
+    if (buffer_.delaymode == macro_recording::kNoDelay) return {};
+    if (buffer_.delaymode == macro_recording::kMeasuredDelay) return std::to_wstring(MeasuredDelay(lastEvent_, now));
+    if (buffer_.delaymode == macro_recording::kFixedDelay) return std::to_wstring(std::max(0, LeadingInt(fixedDelayText_)));
+    return L"0";  // a delay mode from a damaged file waits 0 ms
+}
+
+std::wstring MacroRecorder::ClosingDelay() const {
+    return buffer_.delaymode == macro_recording::kMeasuredDelay ? L"0" : DelayAt(lastEvent_);
+}
+
+bool MacroRecorder::Fits(int64_t now, const std::wstring& code, const std::wstring& flag) const {
     MacroEntry grown = buffer_;
-    const bool delay = !grown.events.empty() && grown.delaymode != macro_recording::kNoDelay;
-    const std::wstring wait =
-        grown.delaymode == macro_recording::kMeasuredDelay ? std::to_wstring(MeasuredDelay(lastEvent_, now)) : L"0";
-    if (delay) grown.events.push_back(MakeEvent(kDelayName, wait, kDelayFlag));
-    grown.events.push_back(MakeEvent(L"", L"0", flag));
-    if (flag == kKeyDownFlag) {
-        // Room for the release: a short wait (when delays are recorded) and the key-up.
-        if (grown.delaymode != macro_recording::kNoDelay) grown.events.push_back(MakeEvent(kDelayName, L"0", kDelayFlag));
-        grown.events.push_back(MakeEvent(L"", L"0", kKeyUpFlag));
-    }
+    const std::wstring delay = DelayAt(now);
+    if (!grown.events.empty() && !delay.empty()) grown.events.push_back(MakeEvent(kDelayName, delay, kDelayFlag));
+    grown.events.push_back(MakeEvent(L"", code, flag));
     grown.macrokeynum = static_cast<int>(grown.events.size());
-    return FitsOneUpload(grown);
+    return FitsOneUploadClosed(grown, ClosingDelay());
+}
+
+void MacroRecorder::ReleaseHeldKeys() {
+    for (const MacroEvent& release : ReleasesOwed(buffer_.events)) {
+        const std::wstring delay = ClosingDelay();
+        if (!delay.empty()) AddRecordedEvent(kDelayName, delay, kDelayFlag);
+        AddRecordedEvent(release.keyname, release.keycode, release.flag);
+    }
 }
 
 void MacroRecorder::RecordWithDelay(const std::wstring& name, const std::wstring& code, const std::wstring& flag) {
     const int64_t now = clock_();
-    if (buffer_.delaymode != macro_recording::kNoDelay) {
-        int64_t delay = 0;  // a delay mode from a damaged file waits 0 ms
-        if (buffer_.delaymode == macro_recording::kMeasuredDelay) delay = MeasuredDelay(lastEvent_, now);
-        else if (buffer_.delaymode == macro_recording::kFixedDelay) delay = std::max(0, LeadingInt(fixedDelayText_));
-        // A key released first, held since before the start, gets no delay: the buffer refuses it.
-        AddRecordedEvent(kDelayName, std::to_wstring(delay), kDelayFlag);
-    }
+    const std::wstring delay = DelayAt(now);
+    // A key released first, held since before the start, gets no delay: the buffer refuses it.
+    if (!delay.empty()) AddRecordedEvent(kDelayName, delay, kDelayFlag);
     AddRecordedEvent(name, code, flag);
     lastEvent_ = now;
 }

@@ -49,9 +49,10 @@ public:
     // The current text of the fixed-delay box.
     void SetFixedDelayText(const std::wstring& text);
 
-    // One key the hook reported. Keys outside the key-name table are ignored. A key-down is taken
-    // only while the macro has room for it and its release (each with its delay): a macro that
-    // stops at the limit does not end with a key held down.
+    // One key the hook reported. Keys outside the key-name table are ignored. An event is taken
+    // only while the macro keeps room for the release of every key held (each with its delay);
+    // when it has none, the held keys are released and recording stops: a macro that stops at the
+    // limit does not end with a key held down.
     RecordedKey OnKeyEvent(const KeyEventMessage& event);
 
     // Appends one event to the buffer and its line to the list. A delay is refused while the buffer
@@ -65,9 +66,15 @@ public:
 
 private:
     void RecordWithDelay(const std::wstring& name, const std::wstring& code, const std::wstring& flag);
-    // Whether an event of `flag`, with the wait before it as measured at `now` (split as the upload
-    // splits a long one) and for a key-down the room for its release, still fits in one upload.
-    bool Fits(int64_t now, const std::wstring& flag) const;
+    // The delay recorded before an event at `now` in milliseconds, empty when delays are not
+    // recorded; and the one before each release that closes a macro at the limit.
+    std::wstring DelayAt(int64_t now) const;
+    std::wstring ClosingDelay() const;
+    // Whether an event of `flag` for the key of usage `code`, with the wait before it (split as the upload splits a long one),
+    // still fits in one upload with room for a release of every key then held, the new one too.
+    bool Fits(int64_t now, const std::wstring& code, const std::wstring& flag) const;
+    // Recording stopped at the limit: every key still held is released, in the room kept for it.
+    void ReleaseHeldKeys();
 
     MacroEditBuffer& buffer_;
     KeyDownLatches& latches_;

@@ -14,7 +14,7 @@
 #include "model/profile_settings.h"
 
 namespace pointer_page {
-constexpr int kMaxDpi = 26000;
+constexpr int kMaxDpi = kMaxDpiValue;
 constexpr int kBoxReadLength = 9;       // characters of a value box that count
 constexpr int kRateCaptionLength = 19;  // "<reportRate>HZ"
 constexpr int kDefaultDpi[kDpiLevelCount] = {400, 800, 1600, 3200, 4800};

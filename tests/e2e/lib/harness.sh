@@ -219,6 +219,25 @@ e2e_wait_diag() {  # e2e_wait_diag REGEX [SECONDS]
 }
 
 e2e_diag_count() { e2e_diagnostics | grep -c -E "$1"; }
+
+# The checks of an event look only at what came after it: take a mark before the event, then wait
+# for (or read) the diagnostic lines after the mark.
+e2e_diag_mark() { e2e_diagnostics | grep -c '' ; }
+e2e_diag_after() { e2e_diagnostics | tail -n +$(( $1 + 1 )); }  # e2e_diag_after MARK
+e2e_wait_diag_after() {  # e2e_wait_diag_after MARK REGEX [SECONDS]
+  local limit=$(( ${3:-10} * 10 ))
+  for _ in $(seq "$limit"); do e2e_diag_after "$1" | grep -q -E "$2" && return 0; sleep 0.1; done
+  return 1
+}
+# The last line with the given prefix after the mark (empty when none came).
+e2e_last_after() { e2e_diag_after "$1" | grep -F "$2" | tail -1; }  # e2e_last_after MARK PREFIX
+# Report-log lines after the first N: what an event sent.
+e2e_log_after() { e2e_log | tail -n +$(( $1 + 1 )); }  # e2e_log_after LINES
+e2e_wait_log_after() {  # e2e_wait_log_after LINES REGEX [SECONDS]
+  local limit=$(( ${3:-10} * 10 ))
+  for _ in $(seq "$limit"); do e2e_log_after "$1" | grep -q -E "$2" && return 0; sleep 0.1; done
+  return 1
+}
 # Waits until more diagnostic lines than COUNT match the regex (a window opened once more).
 e2e_wait_diag_more() {  # e2e_wait_diag_more REGEX COUNT [SECONDS]
   local limit=$(( ${3:-10} * 10 ))
