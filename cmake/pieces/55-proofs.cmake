@@ -57,4 +57,13 @@ if(WIN32)
                      ${CMAKE_BINARY_DIR}/.. 1000)
     set_tests_properties(proof_report_burst_${scenario} PROPERTIES RUN_SERIAL TRUE TIMEOUT 240)
   endforeach()
+  # The same burst while the UI thread is held for a second (ui_holder, test only, never shipped):
+  # none of it is lost, and the last report shows.
+  add_executable(ui_holder ${CMAKE_SOURCE_DIR}/tests/ui_holder/ui_holder_win32.cpp)
+  target_compile_definitions(ui_holder PRIVATE UNICODE _UNICODE)
+  target_link_options(ui_holder PRIVATE -municode)
+  add_test(NAME proof_report_burst_held
+           COMMAND bash ${CMAKE_SOURCE_DIR}/tests/proof/report_burst_held.sh ${VELMORA_DIST_DIR}
+                   ${CMAKE_BINARY_DIR}/.. $<TARGET_FILE:ui_holder> 1000)
+  set_tests_properties(proof_report_burst_held PROPERTIES RUN_SERIAL TRUE TIMEOUT 240)
 endif()

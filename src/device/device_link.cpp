@@ -1,5 +1,6 @@
 #include "device/device_link.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cwchar>
 
@@ -43,7 +44,38 @@ bool Meets(const HidInterfaceInfo& i, const Expectation& e) {
 
 }  // namespace
 
+std::vector<uint8_t> FeatureTransferBuffer(const uint8_t* report, size_t length, size_t declared) {
+    // Cutting a report to fit would send the mouse a different command: refuse it instead.
+    if (length == 0 || length > declared) return {};
+    std::vector<uint8_t> buffer(declared, 0);
+    std::copy_n(report, length, buffer.begin());
+    return buffer;
+}
+
+DeviceLink::~DeviceLink() {
+    ReplaceChannel(nullptr, L"");
+    LetGoClaim();
+}
+
+void DeviceLink::SetClaim(ChannelClaim* claim) {
+    LetGoClaim();
+    claim_ = claim;
+}
+
+bool DeviceLink::HoldClaim() {
+    if (!claim_) return true;
+    if (!claimHeld_) claimHeld_ = claim_->Hold();
+    return claimHeld_;
+}
+
+void DeviceLink::LetGoClaim() {
+    if (!claimHeld_) return;
+    claim_->LetGo();
+    claimHeld_ = false;
+}
+
 bool DeviceLink::OpenDeviceLink() {
+    busy_ = false;
     bool directSeen = false;
     bool familySeen = false;
     LinkState classified = state_;
@@ -88,8 +120,16 @@ bool DeviceLink::OpenDeviceLink() {
         if (currentHealthy && info.path == channelPath_) {
             chosen = current;
         } else {
+            // Taken before the first open of this run: without it the mouse is another copy's.
+            if (!HoldClaim()) {
+                busy_ = true;
+                continue;
+            }
             std::shared_ptr<HidChannel> channel = transport_.Open(info.path);
             if (!channel) continue;
+            // Asked of every new handle: the class driver keeps a ring per handle. A refusal leaves
+            // the system's own (smaller) ring, which still works.
+            channel->SetInputBufferCount(kInputReportRing);
             chosen = std::move(channel);
         }
         chosenPath = info.path;
@@ -100,6 +140,7 @@ bool DeviceLink::OpenDeviceLink() {
     if (kept_) return true;  // same channel, same state: the link report it gave still holds
     if (!chosen) {
         ReplaceChannel(nullptr, L"");
+        LetGoClaim();  // no channel of ours: another copy may have the mouse
         return false;
     }
     // The state follows the channel actually opened: a mouse interface whose path fails the test
@@ -133,8 +174,12 @@ void DeviceLink::ReplaceChannel(std::shared_ptr<HidChannel> channel, const std::
 bool DeviceLink::SendFeature(const uint8_t* report, size_t length) {
     const auto [channel, generation] = CurrentChannelAndGeneration();
     if (!channel) return false;
+    // "The correct ReportBufferLength is specified by the FeatureReportByteLength member" of the
+    // collection's caps: Windows refuses any other, whatever the report's own length.
+    std::vector<uint8_t> buffer = FeatureTransferBuffer(report, length, channel->Lengths().feature);
+    if (buffer.empty()) return false;  // the collection has no room for it: nothing is sent
     ++transfers_;
-    if (channel->SetFeature(report, length)) return true;
+    if (channel->SetFeature(buffer.data(), buffer.size())) return true;
     NoteChannelFailed(generation);
     return false;
 }
@@ -142,10 +187,15 @@ bool DeviceLink::SendFeature(const uint8_t* report, size_t length) {
 bool DeviceLink::GetFeature(uint8_t* report, size_t length) {
     const auto [channel, generation] = CurrentChannelAndGeneration();
     if (!channel) return false;
+    std::vector<uint8_t> buffer = FeatureTransferBuffer(report, length, channel->Lengths().feature);
+    if (buffer.empty()) return false;
     ++transfers_;
-    if (channel->GetFeature(report, length)) return true;
-    NoteChannelFailed(generation);
-    return false;
+    if (!channel->GetFeature(buffer.data(), buffer.size())) {
+        NoteChannelFailed(generation);
+        return false;
+    }
+    std::copy_n(buffer.begin(), length, report);
+    return true;
 }
 
 std::shared_ptr<HidChannel> DeviceLink::CurrentChannel() const {
@@ -183,5 +233,10 @@ void DeviceLink::NotifyWaiters() const {
 
 bool DeviceLink::ReadInputReport(uint8_t* report, size_t length, int timeoutMs) {
     std::shared_ptr<HidChannel> channel = CurrentChannel();
-    return channel && channel->ReadInput(report, length, timeoutMs) == InputRead::Report;
+    if (!channel) return false;
+    std::vector<uint8_t> buffer(channel->Lengths().input, 0);
+    if (buffer.empty() || channel->ReadInput(buffer.data(), buffer.size(), timeoutMs) != InputRead::Report) return false;
+    std::fill(report, report + length, 0);
+    std::copy_n(buffer.begin(), std::min(length, buffer.size()), report);
+    return true;
 }

@@ -8,7 +8,9 @@
 #include <mutex>
 #include <string>
 #include <utility>
+#include <vector>
 
+#include "device/channel_claim.h"
 #include "device/hid_transport.h"
 #include "model/mouse_record.h"
 
@@ -30,9 +32,28 @@ constexpr uint16_t kChannelUsage = 1;
 constexpr const wchar_t* kChannelMarker = L"mi_00&col03";
 }  // namespace device_ids
 
+// Input reports the class driver keeps for the channel while the monitor is not reading: the most
+// Windows takes (32 unless asked), so that a stall of the monitor loses nothing of a burst.
+constexpr unsigned kInputReportRing = 512;
+
+// A feature report in the buffer Windows' HID class driver takes for HidD_SetFeature and
+// HidD_GetFeature: exactly the collection's FeatureReportByteLength, the report's bytes first and
+// zeros after (a shorter buffer is refused). Empty when the report does not fit in that length.
+std::vector<uint8_t> FeatureTransferBuffer(const uint8_t* report, size_t length, size_t declared);
+
 class DeviceLink {
 public:
     explicit DeviceLink(HidTransport& transport) : transport_(transport) {}
+    ~DeviceLink();
+    DeviceLink(const DeviceLink&) = delete;
+    DeviceLink& operator=(const DeviceLink&) = delete;
+
+    // The claim a channel needs (null: none is needed). It must outlive the link, or be replaced
+    // first (a claim held is let go when replaced).
+    void SetClaim(ChannelClaim* claim);
+    // The last OpenDeviceLink found the mouse but opened nothing: another copy of the program on
+    // the machine holds the claim. A later run opens it once that copy lets go.
+    bool Busy() const { return busy_; }
 
     // Enumerates and opens the configuration channel. True when a channel is open after this run.
     // When the channel chosen is the one already open (same path, and no transfer on it has failed
@@ -60,7 +81,9 @@ public:
     MouseRecord& Record() { return record_; }
     const MouseRecord& Record() const { return record_; }
 
-    // Fire-and-forget transfers on the current channel; false when there is none or it failed.
+    // Transfers on the current channel in buffers of its declared feature length (a GetFeature
+    // gives back the first `length` bytes of the reply); false when there is no channel, the
+    // report does not fit the collection, or the transfer failed.
     bool SendFeature(const uint8_t* report, size_t length);
     bool GetFeature(uint8_t* report, size_t length);
     // Feature reports handed to a channel so far, sent or read (a measure of writes made of many).
@@ -79,7 +102,8 @@ public:
                                                   const std::atomic<bool>* stop = nullptr) const;
     // Wakes every WaitForNewChannel (used to stop a waiting thread).
     void NotifyWaiters() const;
-    // Reads one 21-byte input report from the current channel; true when one came.
+    // Reads one input report from the current channel, in a buffer of its declared input length,
+    // and copies at most `length` bytes of it (zero-filled beyond); true when one came.
     bool ReadInputReport(uint8_t* report, size_t length, int timeoutMs);
 
     // The path of the interface opened last (empty when none).
@@ -87,8 +111,13 @@ public:
 
 private:
     void ReplaceChannel(std::shared_ptr<HidChannel> channel, const std::wstring& path);
+    bool HoldClaim();
+    void LetGoClaim();
 
     HidTransport& transport_;
+    ChannelClaim* claim_ = nullptr;
+    bool claimHeld_ = false;  // UI thread only, as are the two below
+    bool busy_ = false;
     LinkState state_ = LinkState::None;  // written by the UI thread only
     MouseRecord record_;                 // UI thread only
     std::wstring channelPath_;

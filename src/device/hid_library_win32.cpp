@@ -17,6 +17,7 @@ const HidLibrary& Hid() {
         l.getCaps = SystemFunction<HidLibrary::GetCapsFn>(module, "HidP_GetCaps");
         l.setFeature = SystemFunction<HidLibrary::FeatureFn>(module, "HidD_SetFeature");
         l.getFeature = SystemFunction<HidLibrary::FeatureFn>(module, "HidD_GetFeature");
+        l.setNumInputBuffers = SystemFunction<HidLibrary::SetNumInputBuffersFn>(module, "HidD_SetNumInputBuffers");
         if (!l.Complete()) OutputDebugStringW(L"hid.dll: a function is missing\n");
         return l;
     }();

@@ -16,6 +16,7 @@ struct HidLibrary {
     using FreePreparsedDataFn = BOOLEAN(__stdcall*)(PHIDP_PREPARSED_DATA data);
     using GetCapsFn = NTSTATUS(__stdcall*)(PHIDP_PREPARSED_DATA data, HIDP_CAPS* caps);
     using FeatureFn = BOOLEAN(__stdcall*)(HANDLE device, void* report, ULONG length);
+    using SetNumInputBuffersFn = BOOLEAN(__stdcall*)(HANDLE device, ULONG count);
 
     GetHidGuidFn getHidGuid = nullptr;
     GetAttributesFn getAttributes = nullptr;
@@ -24,8 +25,9 @@ struct HidLibrary {
     GetCapsFn getCaps = nullptr;
     FeatureFn setFeature = nullptr;
     FeatureFn getFeature = nullptr;
+    SetNumInputBuffersFn setNumInputBuffers = nullptr;  // not needed for a channel: not in Complete()
 
-    // Every function was found.
+    // Every function a channel needs was found.
     bool Complete() const {
         return getHidGuid && getAttributes && getPreparsedData && freePreparsedData && getCaps && setFeature &&
                getFeature;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 
 #include "device/hid_library_win32.h"
 #include "device/overlapped_reader_win32.h"
@@ -73,9 +74,32 @@ std::wstring InterfacePath(HDEVINFO set, SP_DEVICE_INTERFACE_DATA& iface) {
     return detail->DevicePath;
 }
 
+// The report lengths the collection behind `handle` declares; nullopt when its caps cannot be read.
+std::optional<HidReportLengths> DeclaredLengths(HANDLE handle) {
+    PreparsedData preparsed;
+    HIDP_CAPS caps{};
+    if (!Hid().getPreparsedData(handle, preparsed.Out()) || Hid().getCaps(preparsed.Get(), &caps) != HIDP_STATUS_SUCCESS)
+        return std::nullopt;
+    return HidReportLengths{caps.InputReportByteLength, caps.FeatureReportByteLength};
+}
+
+// Transfers go to hid.dll as the caller sized them (DeviceLink sizes them to Lengths()): under Wine
+// a wrong length may pass where Windows refuses it, so nothing here widens or trims a buffer.
 class Win32Channel : public HidChannel {
 public:
-    explicit Win32Channel(HANDLE handle) : handle_(handle), reader_(handle, kLongestInputReport) {}
+    Win32Channel(HANDLE handle, HidReportLengths lengths)
+        : handle_(handle), lengths_(lengths), reader_(handle, lengths.input) {}
+
+    HidReportLengths Lengths() const override { return lengths_; }
+
+    bool SetInputBufferCount(unsigned count) override {
+        // Windows keeps 32 input reports per handle unless asked; it takes 2 to 512 (200 on
+        // Windows 2000) and refuses others with ERROR_INVALID_PARAMETER.
+        if (!Hid().setNumInputBuffers) return false;
+        bool ok = Hid().setNumInputBuffers(handle_.Get(), count);
+        if (!ok) Trace(L"HidD_SetNumInputBuffers");
+        return ok;
+    }
 
     bool SetFeature(const uint8_t* report, size_t length) override {
         // HidD_SetFeature takes a non-const buffer; give it a copy.
@@ -101,10 +125,10 @@ public:
     }
 
 private:
-    // Input reports are 21 bytes; the buffer takes the longest report the family sends.
-    static constexpr size_t kLongestInputReport = 65;
-
-    Handle handle_;            // declared first: closed after the reader has cancelled its read
+    Handle handle_;  // declared first: closed after the reader has cancelled its read
+    HidReportLengths lengths_;
+    // Reads in buffers of InputReportByteLength: the size a read of a HID collection takes, so
+    // that one read completes with one report.
     OverlappedReader reader_;
 };
 
@@ -160,6 +184,12 @@ std::unique_ptr<HidChannel> Win32HidTransport::Open(const std::wstring& path) {
         Trace(L"CreateFileW");
         return nullptr;
     }
+    const std::optional<HidReportLengths> lengths = DeclaredLengths(h);
+    if (!lengths) {
+        Trace(L"HidP_GetCaps");
+        CloseHandle(h);
+        return nullptr;  // without its lengths no transfer could be sized as the driver wants
+    }
     OutputDebugStringW((L"Win32HidTransport: opened " + path + L"\n").c_str());
-    return std::make_unique<Win32Channel>(h);
+    return std::make_unique<Win32Channel>(h, *lengths);
 }

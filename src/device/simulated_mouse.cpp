@@ -28,20 +28,27 @@ std::vector<HidInterfaceInfo> FamilyCollections(uint16_t product, uint16_t confi
     };
 }
 
-// The feature reports the configuration collection declares, with their lengths (id included).
-// The HID class driver refuses a transfer shorter than its report's length, and one of an id the
-// collection does not declare, before it reaches the device (ERROR_INVALID_PARAMETER).
-size_t DeclaredFeatureLength(uint8_t id) {
+// The feature reports the configuration collection declares, with their own lengths (id included).
+size_t ReportLength(uint8_t id) {
     if (id == report::kShortReportId) return report::kShortLength;
     if (id == report::kLongReportId) return report::kLongLength;
     return 0;
 }
 
-bool ClassDriverPasses(const uint8_t* report, size_t length) {
-    if (length == 0) return false;
-    const size_t declared = DeclaredFeatureLength(report[0]);
-    return declared != 0 && length >= declared;
+// Windows' class driver takes a feature transfer only in a buffer of the collection's
+// FeatureReportByteLength (a shorter one fails with ERROR_INVALID_PARAMETER; Wine checks only the
+// report's own length), and only for a report id the collection declares.
+bool ClassDriverPasses(const uint8_t* report, size_t length, size_t declared) {
+    if (length == 0 || length != declared) return false;
+    const size_t own = ReportLength(report[0]);
+    return own != 0 && own <= declared;
 }
+
+// Windows keeps 2 to 512 input reports per handle (XP and later).
+constexpr unsigned kFewestInputBuffers = 2;
+constexpr unsigned kMostInputBuffers = 512;
+// An interrupt endpoint polled every millisecond brings at most one report each time.
+constexpr std::chrono::milliseconds kWireInterval(1);
 
 // Other things on the desk: a keyboard and a headset of other makes.
 std::vector<HidInterfaceInfo> ForeignCollections() {
@@ -56,8 +63,8 @@ std::vector<HidInterfaceInfo> ForeignCollections() {
 class SimulatedMouse::Channel : public HidChannel {
 public:
     // Made with the sim's lock held (SimulatedMouse::Open).
-    Channel(SimulatedMouse& sim, Unit unit, bool config, unsigned generation)
-        : sim_(sim), unit_(unit), config_(config), generation_(generation) {
+    Channel(SimulatedMouse& sim, Unit unit, bool config, unsigned generation, HidReportLengths lengths)
+        : sim_(sim), unit_(unit), config_(config), generation_(generation), lengths_(lengths) {
         if (config_) sim_.DeviceOf(unit_).listeners.push_back(&inbox_);
     }
     ~Channel() override {
@@ -69,16 +76,27 @@ public:
         }
     }
 
+    HidReportLengths Lengths() const override { return lengths_; }
+
+    bool SetInputBufferCount(unsigned count) override {
+        if (count < kFewestInputBuffers || count > kMostInputBuffers) return false;
+        std::lock_guard<std::mutex> lock(sim_.mutex_);
+        sim_.SettleLocked(inbox_, Clock::now());  // what came before was kept by the old ring
+        inbox_.capacity = count;
+        return true;
+    }
+
     bool SetFeature(const uint8_t* report, size_t length) override {
-        if (!Usable() || !config_ || !ClassDriverPasses(report, length)) return false;
-        sim_.Record(true, report, length);
+        if (!Usable() || !config_ || !ClassDriverPasses(report, length, lengths_.feature)) return false;
+        // The mouse reads the report its id names; the rest of the buffer is padding.
+        sim_.Record(true, report, ReportLength(report[0]));
         sim_.Receive(unit_, report, length);
         return true;
     }
 
     bool GetFeature(uint8_t* report, size_t length) override {
-        if (!Usable() || !config_ || !ClassDriverPasses(report, length)) return false;
-        sim_.Record(false, report, length);
+        if (!Usable() || !config_ || !ClassDriverPasses(report, length, lengths_.feature)) return false;
+        sim_.Record(false, report, ReportLength(report[0]));
         return sim_.Answer(unit_, report, length);
     }
 
@@ -89,12 +107,24 @@ public:
             --sim_.failingReads_;
             return InputRead::Failed;
         }
-        auto ready = [&] { return !UsableLocked() || !inbox_.empty(); };
-        sim_.inputArrived_.wait_for(lock, std::chrono::milliseconds(timeoutMs), ready);
-        if (!UsableLocked()) return InputRead::Failed;
-        if (!config_ || inbox_.empty()) return InputRead::Nothing;
-        std::vector<uint8_t> next = std::move(inbox_.front());
-        inbox_.pop_front();
+        // A read takes a buffer of InputReportByteLength; Windows and Wine fail a shorter one at
+        // once (ERROR_INVALID_USER_BUFFER), and a longer one is not one report a read.
+        if (length != lengths_.input) return InputRead::Failed;
+        const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(std::max(timeoutMs, 0));
+        for (;;) {
+            if (!UsableLocked()) return InputRead::Failed;
+            const Clock::time_point now = Clock::now();
+            sim_.SettleLocked(inbox_, now);
+            if (!inbox_.ring.empty()) break;
+            if (now >= deadline) return InputRead::Nothing;
+            // Wake for the next report on the wire, a new one, an unplug, or the end of the wait.
+            Clock::time_point wake = deadline;
+            if (!inbox_.wire.empty()) wake = std::min(wake, inbox_.wire.front().arrival);
+            sim_.inputArrived_.wait_until(lock, wake);
+        }
+        if (!config_) return InputRead::Nothing;
+        std::vector<uint8_t> next = std::move(inbox_.ring.front());
+        inbox_.ring.pop_front();
         std::fill(report, report + length, 0);
         std::copy_n(next.begin(), std::min(length, next.size()), report);
         return InputRead::Report;
@@ -115,6 +145,7 @@ private:
     Unit unit_;
     bool config_;
     unsigned generation_;
+    HidReportLengths lengths_;
     Inbox inbox_;  // this handle's own input buffer, as each open HID handle has
 };
 
@@ -172,7 +203,10 @@ std::unique_ptr<HidChannel> SimulatedMouse::Open(const std::wstring& path) {
     bool config = unit != Unit::Other && IsConfigPath(path) &&
                   (it->usagePage == device_ids::kMouseUsagePage || it->usagePage == device_ids::kReceiverUsagePage);
     ++openChannels_;
-    return std::make_unique<Channel>(*this, unit, config, unit == Unit::Other ? 0 : DeviceOf(unit).generation);
+    // Other collections declare reports of their own, none of them ours.
+    const HidReportLengths lengths = config ? declared_ : HidReportLengths{8, 0};
+    return std::make_unique<Channel>(*this, unit, config, unit == Unit::Other ? 0 : DeviceOf(unit).generation,
+                                     lengths);
 }
 
 void SimulatedMouse::PlugMouse(bool plugged) {
@@ -252,8 +286,23 @@ void SimulatedMouse::QueueLocked(Unit unit, std::vector<uint8_t> report) {
     Device& device = DeviceOf(unit);
     if (!device.plugged) return;
     report.resize(std::max(report.size(), report::kStatusLength), 0);
-    for (Inbox* inbox : device.listeners) inbox->push_back(report);
+    const Clock::time_point arrival = std::max(Clock::now(), device.lastArrival + kWireInterval);
+    device.lastArrival = arrival;
+    for (Inbox* inbox : device.listeners) inbox->wire.push_back({arrival, report});
     inputArrived_.notify_all();
+}
+
+void SimulatedMouse::SettleLocked(Inbox& inbox, Clock::time_point now) {
+    // Settled only when the handle is looked at; the ring's content is the same as if each report
+    // had been put in as it came, since nothing took one out in between.
+    while (!inbox.wire.empty() && inbox.wire.front().arrival <= now) {
+        inbox.ring.push_back(std::move(inbox.wire.front().report));
+        inbox.wire.pop_front();
+        if (inbox.ring.size() > inbox.capacity) {
+            inbox.ring.pop_front();  // the ring is full: the oldest report is lost
+            ++lostInputReports_;
+        }
+    }
 }
 
 std::vector<uint8_t> SimulatedMouse::LinkReportLocked() const {
@@ -327,6 +376,16 @@ void SimulatedMouse::SetReportListener(std::function<void(const RecordedReport&)
 int SimulatedMouse::OpenChannelCount() const {
     std::lock_guard<std::mutex> lock(mutex_);
     return openChannels_;
+}
+
+void SimulatedMouse::SetDeclaredLengths(HidReportLengths lengths) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    declared_ = lengths;
+}
+
+int SimulatedMouse::LostInputReports() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return lostInputReports_;
 }
 
 void SimulatedMouse::FailInputReads(int count) {

@@ -1,7 +1,7 @@
 #include "device/status_monitor.h"
 
 #include <algorithm>
-#include <chrono>
+#include <vector>
 
 namespace {
 // A read waits this long before the loop looks again at which channel is current and whether it
@@ -45,16 +45,22 @@ void StatusMonitor::Run() {
             continue;
         }
         if (stop_) break;
-        report::StatusReport buffer{};
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        const InputRead read = channel->ReadInput(buffer.data(), buffer.size(), kReadWaitMs);
+        // The read itself is the wait: no pause before it. A pause of 1 ms lasts a whole timer
+        // tick on Windows (about 15.6 ms unless the resolution was raised), which would drain
+        // about 64 reports a second and let a burst overflow the driver's ring.
+        // One read is one report: the buffer is the collection's InputReportByteLength.
+        std::vector<uint8_t> input(channel->Lengths().input, 0);
+        const InputRead read = input.empty() ? InputRead::Failed
+                                             : channel->ReadInput(input.data(), input.size(), kReadWaitMs);
         if (read == InputRead::Failed) {
             link_.NoteChannelFailed(generation);
             backOffMs = backOffMs == 0 ? kFirstBackOffMs : std::min(backOffMs * 2, kLongestBackOffMs);
             continue;
         }
         backOffMs = 0;
-        if (read == InputRead::Nothing || buffer[0] != report::kStatusReportId) continue;
-        deliver_(buffer, generation);
+        if (read == InputRead::Nothing || input[0] != report::kStatusReportId) continue;
+        report::StatusReport status{};  // a shorter report than ours is zero-filled
+        std::copy_n(input.begin(), std::min(input.size(), status.size()), status.begin());
+        deliver_(status, generation);
     }
 }

@@ -16,6 +16,7 @@ namespace {
 const wchar_t kIniFile[] = L"sim-mouse.ini";
 const wchar_t kInboxFile[] = L"sim-inbox.txt";
 const wchar_t kLogFile[] = L"sim-reports.log";
+const wchar_t kLostFile[] = L"sim-input-lost.txt";
 constexpr int kPollMs = 500;
 
 std::FILE* OpenFile(const std::wstring& path, const char* mode) {
@@ -136,6 +137,11 @@ void SimControl::Poll() {
     inboxStamp_ = inboxStamp;
     if (!iniSettled) PollIni(iniPath);
     if (!inboxSettled) ReadInbox();
+    const int lost = sim_.LostInputReports();
+    if (lost != lostWritten_) {
+        WriteBytes(JoinPath(folder_, kLostFile), "wb", std::to_string(lost) + "\n");
+        lostWritten_ = lost;
+    }
 }
 
 void SimControl::PollIni(const std::wstring& iniPath) {

@@ -7,6 +7,8 @@
 //                   report; a change of `devices` is told to the program as a device change.
 //   sim-inbox.txt   one input report per line as hex bytes; each appended line is delivered once.
 //   sim-reports.log every feature report, one line each: "SET"/"GET", a space, the bytes in hex.
+//   sim-input-lost.txt  the number of input reports lost so far because a handle's ring was full
+//                   (written when it changes; no file while none was lost).
 #include <atomic>
 #include <condition_variable>
 #include <functional>
@@ -66,6 +68,7 @@ private:
     bool haveIni_ = false;
     SimSettings current_;
     size_t inboxOffset_ = 0;
+    int lostWritten_ = 0;
     std::mutex logMutex_;
     std::mutex stopMutex_;
     std::condition_variable stopSignal_;

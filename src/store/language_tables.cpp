@@ -4,7 +4,7 @@
 #include "store/store_paths.h"
 
 const LanguageSectionInfo kLanguageSections[kLanguageSectionCount] = {
-    {LanguageSection::IndexDlg, L"IndexDlg", L"IDS_Index_word", 3},
+    {LanguageSection::IndexDlg, L"IndexDlg", L"IDS_Index_word", 4},
     {LanguageSection::KeyDlg, L"KeyDlg", L"IDS_Key_word", 7},
     {LanguageSection::MouseKeyDlg, L"MouseKeyDlg", L"IDS_MF_word", 11},
     {LanguageSection::MediaDlg, L"MediaDlg", L"IDS_Media_word", 8},

@@ -6,6 +6,8 @@
 #            each panel is kept as a screenshot
 # panels-en  English: the key-function panel and every choice panel, as screenshots with their
 #            skin pixels checked, and the wider English fire-key popup
+# functions-en  English: mouse functions, system keys and a DPI function from their lists, each
+#            one report with its bytes, and the profile's types and indexes
 # locked-en  English with the profile shown as "Standard": no click sends or saves anything
 source "$(dirname "$0")/lib/harness.sh"
 SCENARIO=$1
@@ -55,8 +57,9 @@ open_page() {
 }
 
 select_key() {  # select_key INDEX
+  local mark; mark=$(e2e_diag_mark)
   e2e_click $(function_button "$1")
-  e2e_wait_diag "^KeyDlg: key $1 selected$" 5 >/dev/null
+  e2e_wait_diag_after "$mark" "^KeyDlg: key $1 selected$" 5 >/dev/null
 }
 
 # Every choice panel opened in turn on key index 1, kept as screenshots; the selected function
@@ -164,7 +167,7 @@ case "$SCENARIO" in
     sleep 0.4
     e2e_check "key response 9, then the buttons' reset" \
       test "$(log_since "$before")" = "$(report 21 51 43 09)
-$(report "$(e2e_delivered_length 51 65)" 51 0B 01 01)"
+$(report 21 51 0B 01 01)"
     e2e_check "keyreply 9 is saved" test "$(profile_value Profile_zh keyreply)" = 9
     e2e_check "the buttons are back to their factory functions" \
       test "$(profile_value Profile_zh key4FuncType) $(profile_value Profile_zh key4FuncIndex)" = "0 3"
@@ -192,6 +195,33 @@ $(report "$(e2e_delivered_length 51 65)" 51 0B 01 01)"
       test "$(profile_value Profile_zh key5FuncType) $(profile_value Profile_zh key5MacroNo)" = "2 E2eMacro000000000014"
 
     screenshot_panels
+    ;;
+
+  functions-en)
+    e2e_config 1 0
+    e2e_sim devices=cable
+    e2e_start
+    open_page
+    # Each list's entries: one row of 26 under its title; the page sits at 108, 54.
+    K_MOUSE_TOP=232; K_SYSTEM_TOP=408; K_SENSITIVITY_TOP=471
+    assign() {  # assign KEY CATEGORY PANEL ENTRY TOP DESCRIPTION EXPECTED-LINE
+      select_key "$1"
+      local mark; mark=$(e2e_diag_mark)
+      local place="K_CAT_$2"
+      e2e_click ${!place}
+      e2e_check "the list $3 opens" e2e_wait_diag_after "$mark" "^KeyDlg: choice panel $3 shown$"
+      click_sends "$6" $(list_entry "$4" "$5") "$7"
+    }
+    assign 4 MOUSE 152 9 $K_MOUSE_TOP "the last mouse function (a wheel step right) on key index 4" \
+      "$(report 65 52 52 04 00 01 00 00 02)"
+    assign 6 MOUSE 152 0 $K_MOUSE_TOP "a left click on key index 6" "$(report 65 52 52 06 00 01 01)"
+    assign 1 SYSTEM 158 6 $K_SYSTEM_TOP "F5 on key index 1 (button code 2)" "$(report 65 52 52 02 00 08 07 00 3E)"
+    assign 3 SYSTEM 158 2 $K_SYSTEM_TOP "the calculator on key index 3" "$(report 65 52 52 03 00 08 0C 92 01)"
+    assign 5 SENSITIVITY 159 2 $K_SENSITIVITY_TOP "the third DPI function on key index 5" "$(report 65 52 52 05 00 05 03)"
+    e2e_check "the profile stores each type and index" \
+      test "$(for k in 5 7 2 4 6; do echo -n "$(profile_value Profile_en key${k}FuncType)/$(profile_value Profile_en key${k}FuncIndex) "; done)" \
+        = "0/9 0/0 3/6 3/2 4/2 "
+    e2e_screenshot assigned
     ;;
 
   panels-en)

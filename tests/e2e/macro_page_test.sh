@@ -141,8 +141,9 @@ case "$SCENARIO" in
 
     # Delay mode 1, then A and B typed while recording.
     e2e_click $M_DELAY_FIXED
+    mark=$(e2e_diag_mark)
     e2e_click $M_RECORD
-    e2e_check "recording holds the keyboard" e2e_wait_diag '^KeyCaptureHook: installed$'
+    e2e_check "recording holds the keyboard" e2e_wait_diag_after "$mark" '^KeyCaptureHook: installed$'
     type_keys a b
     e2e_screenshot recording
     e2e_check "the record button wears its recording image" e2e_same_pixel recording 458 184 macro/recordbt1.bmp 5 3
@@ -159,8 +160,9 @@ case "$SCENARIO" in
 
     # A delay typed as 5000 after the second line (Time 10).
     e2e_click $(event_line 1)
+    mark=$(e2e_diag_mark)
     e2e_click $M_TYPE_CHOOSER
-    e2e_check "the insert-type panel opens" e2e_wait_diag '^MacroDlg: insert-type panel shown$'
+    e2e_check "the insert-type panel opens" e2e_wait_diag_after "$mark" '^MacroDlg: insert-type panel shown$'
     e2e_screenshot insert-panel
     e2e_check "the insert-type panel is skinned" e2e_same_pixel insert-panel 683 363 macro_insertype/btt0.bmp 50 1
     e2e_click $(insert_type 2)
@@ -225,8 +227,9 @@ case "$SCENARIO" in
     e2e_click $(macro_line 1)
     new_macro 'Name#2' new-macro
     e2e_check "the name is added" test "$(e2e_last 'MacroDlg: macro name')" = "MacroDlg: macro name Name2"
+    mark=$(e2e_diag_mark)
     e2e_click $M_RECORD
-    e2e_check "recording holds the keyboard" e2e_wait_diag '^KeyCaptureHook: installed$'
+    e2e_check "recording holds the keyboard" e2e_wait_diag_after "$mark" '^KeyCaptureHook: installed$'
     type_keys a b
     e2e_click $M_RECORD
     e2e_click $M_SAVE
@@ -267,8 +270,9 @@ case "$SCENARIO" in
     new_macro C
     e2e_click $(macro_line 0)  # a look at the stored macro
     e2e_click $(macro_line 1)  # and back to the new one
+    mark=$(e2e_diag_mark)
     e2e_click $M_RECORD
-    e2e_check "recording holds the keyboard" e2e_wait_diag '^KeyCaptureHook: installed$'
+    e2e_check "recording holds the keyboard" e2e_wait_diag_after "$mark" '^KeyCaptureHook: installed$'
     type_keys b
     e2e_click $M_RECORD
     e2e_click $M_SAVE
@@ -305,8 +309,9 @@ case "$SCENARIO" in
     open_page
 
     e2e_click $(macro_line 0)
+    mark=$(e2e_diag_mark)
     e2e_click $M_RECORD
-    e2e_check "recording holds the keyboard" e2e_wait_diag '^KeyCaptureHook: installed$'
+    e2e_check "recording holds the keyboard" e2e_wait_diag_after "$mark" '^KeyCaptureHook: installed$'
     type_keys a
     e2e_click $E2E_NAV_KEY
     e2e_check "the key page opens" e2e_wait_diag '^IndexDlg: page opened 1002$'
@@ -366,8 +371,9 @@ PY
     e2e_click $E2E_NAV_KEY
     e2e_check "the key page opens" e2e_wait_diag '^IndexDlg: page opened 1002$'
     sleep 0.3
+    mark=$(e2e_diag_mark)
     e2e_click 217 297
-    e2e_wait_diag '^KeyDlg: key 4 selected$' 5 >/dev/null
+    e2e_wait_diag_after "$mark" '^KeyDlg: key 4 selected$' 5 >/dev/null
     e2e_click 445 322
     e2e_check "the macro list opens" e2e_wait_diag '^KeyDlg: choice panel 167 shown$'
     before=$(e2e_log_lines)

@@ -6,6 +6,8 @@
 # receiver                    the receiver, the mouse linking, going to sleep, the receiver leaving,
 #                             the mouse plugged in on its cable
 # pickers                     switching the profile and the language
+# busy                        another user's copy holds the mouse (claim_holder.exe from the build
+#                             folder's win/): the busy text and nothing sent, then the mouse once let go
 source "$(dirname "$0")/lib/harness.sh"
 SCENARIO=$1
 e2e_begin "main-window-$SCENARIO" "$2" "${3:-}"
@@ -43,6 +45,25 @@ case "$SCENARIO" in
     e2e_tray_menu $E2E_TRAY_EXIT tray-menu
     e2e_check "the tray menu's Exit ends the program" e2e_wait_exit 15
     e2e_check "with exit code 0" test "${E2E_EXIT:-1}" -eq 0
+    ;;
+
+  busy)
+    HOLDER=$(realpath "${3:-$E2E_ROOT/build}/win/claim_holder.exe")
+    e2e_config 1 0
+    e2e_sim devices=cable firmware=V3.1.4
+    wine "$HOLDER" 6000 > "$E2E_DIR/holder.txt" 2>&1 &
+    holder=$!
+    for _ in $(seq 200); do grep -q '^held' "$E2E_DIR/holder.txt" && break; sleep 0.05; done
+    e2e_check "another copy holds the claim" grep -q '^held' "$E2E_DIR/holder.txt"
+    e2e_start
+    word4=$(e2e_word en IDS_Index_word4)
+    e2e_check "the status says the mouse is busy ('$word4')" e2e_wait_diag "^IndexDlg: status $word4\$"
+    e2e_screenshot busy
+    e2e_check "nothing is sent to a mouse another copy holds" test "$(e2e_log_lines)" -eq 0
+    wait "$holder"
+    e2e_check "once it is let go the mouse is read" e2e_wait_log '^GET 51 06' 10
+    e2e_check "and the status shows its firmware" e2e_wait_diag '^IndexDlg: status .*V3.1.4' 5
+    e2e_screenshot taken
     ;;
 
   cable)

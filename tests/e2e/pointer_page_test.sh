@@ -4,6 +4,8 @@
 # cable-zh     the mouse on its cable, Chinese: opening, a rate, the DPI reset, a slider drag, a
 #              level chosen on the mouse itself
 # receiver-en  the mouse through its receiver, English: opening and a rate in the receiver's place
+# burst-en     300 status reports at once: the page and the tray end on the last one, nothing is
+#              sent back, and the page still answers
 source "$(dirname "$0")/lib/harness.sh"
 SCENARIO=$1
 e2e_begin "pointer-page-$SCENARIO" "$2" "${3:-}"
@@ -57,12 +59,12 @@ case "$SCENARIO" in
 
     before=$(e2e_log_lines)
     e2e_click $P_RATE3
-    e2e_check "the third rate button sends index 2" e2e_wait_log '^SET 51 41 02 00'
+    e2e_check "the third rate button sends index 2" e2e_wait_log_after "$before" '^SET 51 41 02 00'
     e2e_check "the profile keeps its old rate choice" test "$(profile_value Profile_zh reportRateChoice)" = 0
 
     before=$(e2e_log_lines)
     e2e_click $P_RESET_DPI
-    e2e_check "the DPI reset sends the default table" e2e_wait_log '^SET 51 40 01 01 01 90 01'
+    e2e_check "the DPI reset sends the default table" e2e_wait_log_after "$before" '^SET 51 40 01 01 01 90 01'
     sleep 0.5
     e2e_check "exactly once, and nothing else" \
       test "$(log_since "$before")" = "SET 51 40 01 01 01 90 01 20 03 40 06 80 0C C0 12 05 00 00 00 00 00"
@@ -86,10 +88,10 @@ case "$SCENARIO" in
     e2e_screenshot dragged
 
     # The mouse's own button moves it to level 5 at the first rate.
-    before=$(e2e_log_lines)
+    before=$(e2e_log_lines); mark=$(e2e_diag_mark)
     e2e_inbox "54 E2 00 00 01 50 04 00"
-    e2e_check "a status report moves the highlight to level 5" e2e_wait_diag '^PointDlg: level 5$'
-    e2e_check "and to the first rate" e2e_wait_diag '^PointDlg: rate 1 125HZ$'
+    e2e_check "a status report moves the highlight to level 5" e2e_wait_diag_after "$mark" '^PointDlg: level 5$'
+    e2e_check "and to the first rate" e2e_wait_diag_after "$mark" '^PointDlg: rate 1 125HZ$'
     e2e_check "nothing is sent for it" test "$(log_since "$before" | grep -c .)" -eq 0
     e2e_check "the profile keeps its rate choice" test "$(profile_value Profile_zh reportRateChoice)" = 2
     e2e_screenshot stage
@@ -100,7 +102,7 @@ case "$SCENARIO" in
     before=$(e2e_log_lines)
     e2e_click $P_COUNT_CHOICE3
     e2e_check "choosing 3 levels sends the table with count 3 and level 3 current" \
-      e2e_wait_log '^SET 51 40 02 02 02 .* 03 00 00 00 00 00$'
+      e2e_wait_log_after "$before" '^SET 51 40 02 02 02 .* 03 00 00 00 00 00$'
     e2e_check "the profile holds 3 levels" test "$(profile_value Profile_zh DPINum)" = 3
     e2e_check "level 3 is highlighted" test "$(e2e_last 'PointDlg: level')" = "PointDlg: level 3"
     e2e_screenshot three-levels
@@ -116,8 +118,33 @@ case "$SCENARIO" in
     e2e_check "the mouse's level 2 is highlighted" e2e_wait_diag '^PointDlg: level 2$'
     e2e_check "the mouse's rate 3 is highlighted" e2e_wait_diag '^PointDlg: rate 3 1000HZ$'
     e2e_screenshot page
+    before=$(e2e_log_lines)
     e2e_click $P_RATE3
-    e2e_check "the rate goes in the receiver's place" e2e_wait_log '^SET 51 41 00 02'
+    e2e_check "the rate goes in the receiver's place" e2e_wait_log_after "$before" '^SET 51 41 00 02'
+    ;;
+
+  burst-en)
+    e2e_config 1 0
+    write_profile Profile_en
+    e2e_sim devices=cable stage=00
+    e2e_start
+    open_page
+    # 300 status reports at once, levels and rates going round; the last: level 3, rate index 1.
+    mark=$(e2e_diag_mark); before=$(e2e_log_lines)
+    { for i in $(seq 0 298); do printf '54 E2 00 00 01 50 %02X %02X\n' $(( i % 5 )) $(( i % 3 )); done
+      echo "54 E2 00 00 01 50 02 01"; } >> "$E2E_DIR/sim-inbox.txt"
+    last_level_is() {  # last_level_is N: the page's highlight after the burst, once it settled
+      for _ in $(seq 150); do [[ "$(e2e_last_after "$mark" 'PointDlg: level')" == "PointDlg: level $1" ]] && break; sleep 0.1; done
+      sleep 0.5
+      [[ "$(e2e_last_after "$mark" 'PointDlg: level')" == "PointDlg: level $1" ]]
+    }
+    e2e_check "after the burst the page shows the last report's level 3" last_level_is 3
+    e2e_check "  and its rate 2" test "$(e2e_last_after "$mark" 'PointDlg: rate')" = "PointDlg: rate 2 500HZ"
+    tip_tells_level3() { e2e_last_after "$mark" 'IndexDlg: tray tip' | grep -q 'DPI level 3'; }
+    e2e_check "  and the tray tip its level" tip_tells_level3
+    e2e_check "reports from the mouse send nothing back" test -z "$(e2e_log_after "$before")"
+    e2e_click $P_RATE3
+    e2e_check "the page still answers: a rate click goes out" e2e_wait_log_after "$before" '^SET 51 41 02'
     ;;
 
   *) echo "unknown scenario $SCENARIO"; exit 2 ;;

@@ -132,7 +132,7 @@ case "$SCENARIO" in
     e2e_click $P_DEFAULT
     e2e_check "default unticks one-screen scrolling" test "$(e2e_last 'SystemSettingsDlg: scroll-by-screen')" = \
       "SystemSettingsDlg: scroll-by-screen off"
-    e2e_check "and applies" e2e_wait_diag "apply step 3" 5
+    e2e_check "and applies" e2e_wait_diag_more "apply step 3" "$diag_before" 5
     for _ in $(seq 30); do [[ "$(reg_value "$MOUSE_KEY" MouseSensitivity)" == 10 ]] && break; sleep 0.1; done
     e2e_check "Wine's registry holds pointer speed 10 ($(reg_value "$MOUSE_KEY" MouseSensitivity))" \
       test "$(reg_value "$MOUSE_KEY" MouseSensitivity)" = 10

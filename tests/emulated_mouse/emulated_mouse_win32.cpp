@@ -146,19 +146,27 @@ void Serve(HANDLE pipe, EmulatedUnits& units) {
         bool written = false;
         if (!channel) {
             written = Reply(pipe, op, EMULATED_MOUSE_GONE, nullptr, 0);
-        } else if (op == EMULATED_MOUSE_SET_FEATURE) {
-            bool ok = channel->SetFeature(bytes.data(), bytes.size());
-            written = Reply(pipe, op, ok ? EMULATED_MOUSE_DONE : EMULATED_MOUSE_REFUSED, nullptr, 0);
-        } else if (op == EMULATED_MOUSE_GET_FEATURE) {
-            bool ok = channel->GetFeature(bytes.data(), bytes.size());
-            written = ok ? Reply(pipe, op, EMULATED_MOUSE_DONE, bytes.data(), bytes.size())
-                         : Reply(pipe, op, EMULATED_MOUSE_REFUSED, nullptr, 0);
-        } else if (op == EMULATED_MOUSE_READ_INPUT) {
-            uint8_t input[report::kStatusLength];
-            InputRead got;
-            while ((got = channel->ReadInput(input, sizeof input, kInputWaitMs)) == InputRead::Nothing) {
+        } else if (op == EMULATED_MOUSE_SET_FEATURE || op == EMULATED_MOUSE_GET_FEATURE) {
+            // The driver passes on the report as Wine's class driver gave it, cut to the length its
+            // id declares; the simulated mouse takes it in the buffer Windows' class driver would
+            // have checked (the collection's feature length), and the reply goes back as long as
+            // the driver's request.
+            std::vector<uint8_t> transfer = FeatureTransferBuffer(bytes.data(), bytes.size(), channel->Lengths().feature);
+            bool ok = !transfer.empty() && (op == EMULATED_MOUSE_SET_FEATURE
+                                                ? channel->SetFeature(transfer.data(), transfer.size())
+                                                : channel->GetFeature(transfer.data(), transfer.size()));
+            if (!ok) {
+                written = Reply(pipe, op, EMULATED_MOUSE_REFUSED, nullptr, 0);
+            } else {
+                written = Reply(pipe, op, EMULATED_MOUSE_DONE, transfer.data(),
+                                op == EMULATED_MOUSE_GET_FEATURE ? bytes.size() : 0);
             }
-            written = got == InputRead::Report ? Reply(pipe, op, EMULATED_MOUSE_DONE, input, sizeof input)
+        } else if (op == EMULATED_MOUSE_READ_INPUT) {
+            std::vector<uint8_t> input(channel->Lengths().input, 0);
+            InputRead got;
+            while ((got = channel->ReadInput(input.data(), input.size(), kInputWaitMs)) == InputRead::Nothing) {
+            }
+            written = got == InputRead::Report ? Reply(pipe, op, EMULATED_MOUSE_DONE, input.data(), input.size())
                                                : Reply(pipe, op, EMULATED_MOUSE_GONE, nullptr, 0);
         } else {
             written = Reply(pipe, op, EMULATED_MOUSE_REFUSED, nullptr, 0);

@@ -74,6 +74,7 @@ public:
     void SetStartWithWindowsItem(const std::wstring&, bool) override {}
     void WatchForeground() override {}
     void WakeForAppProfile(int64_t) override {}
+    void RetryDiscoveryIn(int) override {}
     void ShowAppRules() override {}
     void Trace(const std::wstring&) override {}
 

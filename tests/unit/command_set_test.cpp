@@ -48,7 +48,8 @@ INSTANTIATE_TEST_SUITE_P(
         WriteCase{"LiftHighSensorsOff", LinkState::Direct, [](DeviceLink& l) { WriteLiftAndSensors(l, 1, 0, 2, 1); }, "51 42 02 02 02 01", 21},
         WriteCase{"KeyResponse", LinkState::Direct, [](DeviceLink& l) { WriteKeyResponse(l, 20); }, "51 43 14", 21},
         WriteCase{"FactoryReset", LinkState::Direct, [](DeviceLink& l) { FactoryReset(l); }, "51 0B AA", 21},
-        WriteCase{"ResetKeysIsLong", LinkState::Direct, [](DeviceLink& l) { ResetKeys(l); }, "51 0B 01 01", 65},
+        // Sent in a long buffer, as every report is now; the mouse reads a 0x51 report's 21 bytes.
+        WriteCase{"ResetKeys", LinkState::Direct, [](DeviceLink& l) { ResetKeys(l); }, "51 0B 01 01", 21},
         WriteCase{"QueryLinkStatus", LinkState::ReceiverOffline, [](DeviceLink& l) { QueryLinkStatus(l); }, "51 0C 02", 21}),
     [](const ::testing::TestParamInfo<WriteCase>& info) { return std::string(info.param.name); });
 
@@ -158,8 +159,8 @@ TEST_F(CommandSetTest, FailedReadsDecodeZerosAndSendNothingWithoutAChannel) {
 }
 
 TEST(ShortTransfers, SimulatedChannelNeverWritesPastTheCallersBuffer) {
-    // An input report longer than the caller's buffer is cut; a GET on a short buffer is refused
-    // and leaves it as it was.
+    // An input report longer than the caller's buffer is cut; a GET on a short buffer goes out in
+    // the collection's length and gives back only as many bytes as the caller has.
     SimulatedMouse sim;
     DeviceLink link(sim);
     ASSERT_TRUE(link.OpenDeviceLink());
@@ -167,14 +168,14 @@ TEST(ShortTransfers, SimulatedChannelNeverWritesPastTheCallersBuffer) {
     uint8_t small[4] = {0, 0, 0, 0};
     ASSERT_TRUE(link.ReadInputReport(small, sizeof small, 100));
     EXPECT_EQ(HexOf({small, small + 4}), "AB AB AB AB");
-    uint8_t request[3] = {0x51, 0x04, 0x00};
-    EXPECT_FALSE(link.GetFeature(request, sizeof request));
-    EXPECT_EQ(HexOf({request, request + 3}), "51 04 00");
+    uint8_t request[4] = {0x51, 0x04, 0x00, 0xEE};  // the firmware's text would start at byte 3
+    EXPECT_TRUE(link.GetFeature(request, 3));
+    EXPECT_EQ(HexOf({request, request + 4}), "51 04 00 EE");
 }
 
-// The HID class driver's rule, kept by the simulated mouse as by the real stack: a feature transfer
-// shorter than the length its report id declares (21 for 0x51, 65 for 0x52), or of an id the
-// collection does not declare, is refused and never reaches the device; a longer buffer passes.
+// Windows' HID class driver, as the simulated mouse keeps it: a feature transfer or a read in a
+// buffer of any length but the collection's declared one (feature 65, input 21) is refused, as is
+// a report id the collection does not declare; nothing refused reaches the device.
 struct TransferCase {
     const char* bytes;
     size_t length;
@@ -182,22 +183,76 @@ struct TransferCase {
 };
 
 TEST_F(CommandSetTest, FeatureTransfersFollowTheDeclaredReportLengths) {
-    Connect(LinkState::Direct);
-    const TransferCase cases[] = {{"51 04", 20, false}, {"51 04", 21, true},  {"51 0B 01 01", 65, true},
-                                  {"52 52", 64, false}, {"52 52", 65, true},  {"53 04", 21, false},
-                                  {"54 E2", 21, false}, {"", 0, false}};
+    std::unique_ptr<HidChannel> channel = sim.Open(SimulatedMouse::MousePath(3));
+    ASSERT_TRUE(channel);
+    const TransferCase cases[] = {{"51 04", 21, false}, {"51 04", 64, false}, {"51 04", 65, true},
+                                  {"51 04", 66, false}, {"52 52", 65, true},  {"53 04", 65, false},
+                                  {"54 E2", 65, false}, {"", 0, false}};
     std::vector<std::string> expected;
     for (const TransferCase& c : cases) {
         std::vector<uint8_t> bytes = BytesOf(Padded(c.bytes, c.length));
-        EXPECT_EQ(link.SendFeature(bytes.data(), bytes.size()), c.reachesTheDevice) << c.bytes << " / " << c.length;
-        if (c.reachesTheDevice) expected.push_back("SET " + HexOf(bytes));
+        EXPECT_EQ(channel->SetFeature(bytes.data(), bytes.size()), c.reachesTheDevice) << c.bytes << " / " << c.length;
+        std::vector<uint8_t> request = bytes;
+        const bool answered = c.reachesTheDevice && bytes[0] == 0x51;  // the mouse answers reads of 0x51 only
+        EXPECT_EQ(channel->GetFeature(request.data(), request.size()), answered) << c.bytes << " / " << c.length;
+        // The mouse reads the report its id names: 21 bytes of a 0x51, 65 of a 0x52.
+        const size_t own = bytes.empty() || bytes[0] == 0x51 ? 21 : 65;
+        if (c.reachesTheDevice) {
+            expected.push_back("SET " + Padded(c.bytes, own));
+            expected.push_back("GET " + Padded(c.bytes, own));
+        }
     }
     EXPECT_EQ(Log(), expected);
 
-    std::vector<uint8_t> oneShort = BytesOf(Padded("51 04", 20));
-    EXPECT_FALSE(link.GetFeature(oneShort.data(), oneShort.size()));
-    EXPECT_EQ(HexOf(oneShort), Padded("51 04", 20));
-    EXPECT_EQ(Log(), expected);  // a refused read never reaches the device either
+    for (size_t length : {20, 21, 22, 65}) {
+        sim.DeliverInput(BytesOf("54 E2 00 00 01"));
+        std::vector<uint8_t> input(length, 0);
+        EXPECT_EQ(channel->ReadInput(input.data(), input.size(), 100) == InputRead::Report, length == 21) << length;
+    }
+}
+
+// The link puts every report in a buffer of the length the open collection declares, whatever
+// that is, the report first and zeros after; a report longer than that is not cut but refused,
+// and so is an id the collection does not declare.
+struct SizingCase {
+    const char* name;
+    size_t declaredFeature;
+    const char* bytes;
+    size_t length;
+    bool sent;
+};
+
+class LinkSizing : public SimMouseTest, public ::testing::WithParamInterface<SizingCase> {};
+
+TEST_P(LinkSizing, SendsInTheDeclaredLength) {
+    const SizingCase& c = GetParam();
+    sim.SetDeclaredLengths({report::kStatusLength, c.declaredFeature});
+    Connect(LinkState::Direct);
+    const std::vector<uint8_t> bytes = BytesOf(Padded(c.bytes, c.length));
+    EXPECT_EQ(link.SendFeature(bytes.data(), bytes.size()), c.sent);
+    std::vector<uint8_t> reply = bytes;
+    EXPECT_EQ(link.GetFeature(reply.data(), reply.size()), c.sent && bytes[0] == 0x51);  // reads are of 0x51
+    const size_t own = bytes[0] == 0x51 ? 21 : 65;
+    EXPECT_EQ(Log(), c.sent ? (std::vector<std::string>{"SET " + Padded(c.bytes, own), "GET " + Padded(c.bytes, own)})
+                            : std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Collections, LinkSizing,
+    ::testing::Values(SizingCase{"ShortReportInTheFamilysLength", 65, "51 40 01 02 03", 21, true},
+                      SizingCase{"ShortReportInALongerDeclaredLength", 80, "51 40 01 02 03", 21, true},
+                      SizingCase{"LongReportInTheFamilysLength", 65, "52 52 02 00 03 CD", 65, true},
+                      SizingCase{"LongReportDoesNotFitAShortCollection", 21, "52 52 02 00 03 CD", 65, false},
+                      SizingCase{"ShortReportInAShortCollection", 21, "51 43 09", 21, true},
+                      SizingCase{"UndeclaredId", 65, "53 04", 21, false}),
+    [](const ::testing::TestParamInfo<SizingCase>& info) { return std::string(info.param.name); });
+
+TEST(FeatureTransferBuffer, IsTheDeclaredLengthWithTheReportFirstAndZerosAfter) {
+    const uint8_t reportBytes[3] = {0x51, 0x43, 0x09};
+    EXPECT_EQ(HexOf(FeatureTransferBuffer(reportBytes, 3, 8)), "51 43 09 00 00 00 00 00");
+    EXPECT_EQ(HexOf(FeatureTransferBuffer(reportBytes, 3, 3)), "51 43 09");
+    EXPECT_TRUE(FeatureTransferBuffer(reportBytes, 3, 2).empty());
+    EXPECT_TRUE(FeatureTransferBuffer(reportBytes, 0, 8).empty());
 }
 
 }  // namespace

@@ -1,8 +1,16 @@
 // Discovery against the simulated mouse's enumeration: which collection becomes the channel.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <memory>
+#include <thread>
+#include <utility>
+#include <vector>
+
 #include "device/device_link.h"
+#include "device/feature_report.h"
 #include "device/simulated_mouse.h"
+#include "support/machine_claim.h"
 
 namespace {
 
@@ -188,6 +196,65 @@ TEST(ChannelWait, WaitForNewChannelWakesOnRescan) {
     sim.PlugMouse(true);
     ASSERT_TRUE(link.OpenDeviceLink());
     EXPECT_NE(link.WaitForNewChannel(nullptr, 10), nullptr);
+}
+
+TEST(InputRing, TheChannelKeepsTheMostReportsWindowsAllowsWhileNobodyReads) {
+    // A handle keeps 32 unread reports unless asked for more; the link asks for its channel.
+    SimulatedMouse sim;
+    DeviceLink link(sim);
+    ASSERT_TRUE(link.OpenDeviceLink());
+    std::unique_ptr<HidChannel> plain = sim.Open(link.ChannelPath());
+    constexpr int kSent = kInputReportRing + 40;
+    for (int i = 0; i < kSent; ++i)
+        sim.DeliverInput({0x54, 0xE2, 0x00, 0x00, static_cast<uint8_t>(i & 0xFF), static_cast<uint8_t>(i >> 8)});
+    std::this_thread::sleep_for(std::chrono::milliseconds(kSent + 200));  // one a millisecond on the wire
+
+    // The oldest are lost; what a handle keeps comes in order, up to the last one sent.
+    auto firstAndCount = [](auto read) {
+        std::vector<int> numbers;
+        uint8_t r[report::kStatusLength];
+        while (read(r)) numbers.push_back(r[4] | r[5] << 8);
+        for (size_t i = 1; i < numbers.size(); ++i) EXPECT_EQ(numbers[i], numbers[i - 1] + 1);
+        return std::make_pair(numbers.empty() ? -1 : numbers.front(), numbers.size());
+    };
+    EXPECT_EQ(firstAndCount([&](uint8_t* r) { return link.ReadInputReport(r, report::kStatusLength, 0); }),
+              std::make_pair(kSent - static_cast<int>(kInputReportRing), size_t{kInputReportRing}));
+    EXPECT_EQ(firstAndCount([&](uint8_t* r) {
+                  return plain->ReadInput(r, report::kStatusLength, 0) == InputRead::Report;
+              }),
+              std::make_pair(kSent - 32, size_t{32}));
+}
+
+// Two copies of the program on one machine (two users signed in), each with its own view of the
+// same desk, and the one claim the machine has.
+TEST(ChannelClaim, OneCopyOnTheMachineHoldsTheMouseUntilItLetsGo) {
+    MachineClaim machine;
+    MachineClaim::Copy firstClaim(machine, 1), secondClaim(machine, 2);
+    SimulatedMouse firstDesk, secondDesk;
+    auto first = std::make_unique<DeviceLink>(firstDesk);
+    auto second = std::make_unique<DeviceLink>(secondDesk);
+    first->SetClaim(&firstClaim);
+    second->SetClaim(&secondClaim);
+
+    ASSERT_TRUE(first->OpenDeviceLink());
+    EXPECT_FALSE(second->OpenDeviceLink());
+    EXPECT_TRUE(second->Busy());
+    EXPECT_EQ(secondDesk.OpenChannelCount(), 0);  // the busy copy never opens the collection
+
+    ASSERT_TRUE(first->OpenDeviceLink());  // a rescan of the holder keeps its channel and the claim
+    EXPECT_FALSE(second->OpenDeviceLink());
+
+    firstDesk.PlugMouse(false);  // the holder's rescan finds nothing and lets go
+    EXPECT_FALSE(first->OpenDeviceLink());
+    EXPECT_FALSE(first->Busy());
+    ASSERT_TRUE(second->OpenDeviceLink());
+    EXPECT_FALSE(second->Busy());
+
+    firstDesk.PlugMouse(true);
+    EXPECT_FALSE(first->OpenDeviceLink());
+    EXPECT_TRUE(first->Busy());
+    second.reset();  // the program ends: its claim goes with it
+    EXPECT_TRUE(first->OpenDeviceLink());
 }
 
 }  // namespace

@@ -236,7 +236,7 @@ TEST_F(KeyPageTest, ResetAllRestoresTheFactoryFunctionsKeepsTheKeyResponseAndTel
     sim.ClearReports();
 
     page.OnResetAll();
-    EXPECT_EQ(Log(), std::vector<std::string>{Long("51 0B 01 01")});
+    EXPECT_EQ(Log(), std::vector<std::string>{"SET " + Padded("51 0B 01 01", 21)});
     EXPECT_FALSE(views.keyFunctionShown);
     for (int k = 0; k < kButtonCount; ++k) EXPECT_FALSE(views.functionSelected[k]);
     EXPECT_EQ(views.functionLabels[1], L"Right   Right Click");

@@ -16,6 +16,7 @@
 #include "store/store_file.h"
 #include "page_host/resource_ids.h"
 #include "model/text_codec.h"
+#include "support/machine_claim.h"
 #include "support/hex.h"
 #include "support/sim_fixture.h"
 #include "support/temp_folder.h"
@@ -78,6 +79,7 @@ public:
     }
     void WatchForeground() override { Note("watch foreground"); }
     void WakeForAppProfile(int64_t delayMs) override { Note("wake in " + std::to_string(delayMs)); }
+    void RetryDiscoveryIn(int delayMs) override { Note("retry discovery in " + std::to_string(delayMs)); }
     void ShowAppRules() override { Note("app rules shown"); }
     void Trace(const std::wstring& what) override { traces.push_back(WideToUtf8(what)); }
     std::vector<std::string> traces;
@@ -143,7 +145,7 @@ protected:
     void SetUp() override {
         folder.Write("config.ini", "[Setting]\nlanguage=1\ncurrprofile=0\n");
         folder.Write("lang/Lang_en.ini", "[IndexDlg]\nIDS_Index_word1=Reset\nIDS_Index_word2=\"FW \"\n"
-                                         "IDS_Index_word3=Mouse\n[TrayIcon]\nIDS_Tray_word1=Wired\n"
+                                         "IDS_Index_word3=Mouse\nIDS_Index_word4=Busy\n[TrayIcon]\nIDS_Tray_word1=Wired\n"
                                          "IDS_Tray_word2=Wireless\nIDS_Tray_word3=None\nIDS_Tray_word6=Low\n"
                                          "IDS_Tray_word7=At %1\nIDS_Tray_word8=Start with Windows\n"
                                          "IDS_Tray_word9=DPI level %1\nIDS_Tray_word10=Buttons kept\n"
@@ -361,6 +363,27 @@ TEST_F(MainWindowTest, ADeviceChangeElsewhereKeepsTheLinkAndTheOpenPage) {
     window.OnDeviceChange();
     EXPECT_EQ(model.link.State(), LinkState::Direct);
     EXPECT_TRUE(Has("devstatus0"));
+}
+
+TEST_F(MainWindowTest, AMouseAnotherCopyHoldsShowsBusyAndIsTakenOnceItIsLetGo) {
+    MachineClaim machine;
+    MachineClaim::Copy other(machine, 1), ours(machine, 2);
+    ASSERT_TRUE(other.Hold());  // another user's copy has the mouse
+    model.link.SetClaim(&ours);
+    StartWith(LinkState::Direct);
+    EXPECT_EQ(model.link.State(), LinkState::None);
+    EXPECT_EQ(sim.OpenChannelCount(), 0);
+    window.OnDeviceChange();  // what the retry runs
+    EXPECT_EQ(Of("status"), (Log{"status Mouse", "status Busy"}));
+    EXPECT_TRUE(Has("retry discovery in " + std::to_string(MainWindow::kBusyRetryMs)));
+
+    other.LetGo();
+    log.clear();
+    window.OnDeviceChange();
+    EXPECT_EQ(model.link.State(), LinkState::Direct);
+    EXPECT_TRUE(Has("status FW V1.0.0  Mouse"));
+    EXPECT_FALSE(Has("retry discovery in " + std::to_string(MainWindow::kBusyRetryMs)));
+    model.link.SetClaim(nullptr);
 }
 
 TEST_F(MainWindowTest, StatusReportsReachTheWindowThroughTheQueue) {

@@ -179,4 +179,18 @@ TEST_F(ProfileWriteTest, AMouseThatCannotBeReachedGetsNothingAndAFailedSendIsRep
     EXPECT_EQ(lost.unsent.size(), 11u);
 }
 
+TEST_F(ProfileWriteTest, ReportsACollectionTooShortForTheButtonReportsAsUnsent) {
+    // A collection declaring only 21-byte feature reports: a button's 65-byte report does not fit,
+    // is not cut to fit but refused, and the write says which settings the mouse did not get.
+    sim.SetDeclaredLengths({report::kStatusLength, report::kShortLength});
+    Connect(LinkState::Direct);
+    const ProfileWriteResult result = WriteProfileToMouse(link, profile, macros);
+    std::vector<ProfileWriteStep> buttons;
+    for (const ProfileWriteStep& step : PlanProfileWrite(profile, macros, MouseRecord{}).steps)
+        if (step.part == ProfilePart::Button) buttons.push_back(step);
+    EXPECT_FALSE(result.Done());
+    EXPECT_EQ(result.unsent, buttons);
+    for (const auto& line : Log()) EXPECT_EQ(line.substr(4, 2), "51") << line;  // no button report went out
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 // follows the channel a rescan opens at once.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
@@ -48,6 +49,52 @@ TEST_F(StatusMonitorTest, DeliversOurReportsWholeAndInOrderAndSkipsOthers) {
     sim.DeliverInput(BytesOf("54 E3 01"));
     std::vector<std::string> got = received.WaitFor(2);
     EXPECT_EQ(got, (std::vector<std::string>{Padded("54 E2 00 00 01 50 02 01", 21), Padded("54 E3 01", 21)}));
+}
+
+// A status report that says which of a burst it is (bytes 4-5, low byte first).
+std::vector<uint8_t> Numbered(int n) {
+    return {0x54, 0xE2, 0x00, 0x00, static_cast<uint8_t>(n & 0xFF), static_cast<uint8_t>(n >> 8)};
+}
+
+TEST_F(StatusMonitorTest, AStalledHandOnLosesNothingAndTheBacklogDrainsWithoutPauses) {
+    // The first report's hand-on is held for longer than the burst takes to come; the reports
+    // meanwhile wait in the driver's ring of the channel, which must hold them all (the system's
+    // own ring holds 32), and once let go the monitor reads them back to back.
+    constexpr int kBurst = 400;
+    std::mutex held;
+    std::unique_lock<std::mutex> hold(held);
+    std::atomic<bool> first{true};
+    std::vector<std::string> got;
+    std::mutex gotMutex;
+    std::chrono::steady_clock::time_point lastAt;
+    StatusMonitor stalled(link, [&](const report::StatusReport& r, uint64_t) {
+        if (first.exchange(false)) std::lock_guard<std::mutex> wait(held);
+        std::lock_guard<std::mutex> lock(gotMutex);
+        got.push_back(HexOf({r.begin(), r.end()}));
+        lastAt = std::chrono::steady_clock::now();
+    });
+    Connect(LinkState::Direct);
+    stalled.EnsureRunning();
+    for (int i = 0; i < kBurst; ++i) sim.DeliverInput(Numbered(i));
+    std::this_thread::sleep_for(std::chrono::milliseconds(kBurst + 300));  // all have come by now
+    const auto released = std::chrono::steady_clock::now();
+    hold.unlock();
+    for (int waited = 0; waited < 5000; waited += 5) {
+        {
+            std::lock_guard<std::mutex> lock(gotMutex);
+            if (got.size() >= kBurst) break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    stalled.Stop();
+
+    std::vector<std::string> expected;
+    for (int i = 0; i < kBurst; ++i) expected.push_back(Padded(HexOf(Numbered(i)), 21));
+    std::lock_guard<std::mutex> lock(gotMutex);
+    EXPECT_EQ(got, expected);
+    EXPECT_EQ(sim.LostInputReports(), 0);
+    // A pause of even 1 ms before each read would take longer than this for the backlog.
+    EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(lastAt - released).count(), kBurst / 2);
 }
 
 TEST_F(StatusMonitorTest, SleepsWithoutADeviceAndFollowsTheRescannedChannel) {

@@ -257,7 +257,7 @@ TEST_F(KeyDlgTest, KeyResponseAndResetAll) {
     Click(Item(IDC_KEY_REPLY_UP));
     EXPECT_EQ(CaptionOf(Item(IDC_KEY_REPLY_VALUE)), L"9");
     Click(Item(IDC_KEY_RESET));
-    EXPECT_EQ(Log(), (std::vector<std::string>{"SET " + Padded("51 43 09", 21), Long("51 0B 01 01")}));
+    EXPECT_EQ(Log(), (std::vector<std::string>{"SET " + Padded("51 43 09", 21), "SET " + Padded("51 0B 01 01", 21)}));
     EXPECT_EQ(Stored().keyreply, 9);
 }
 

@@ -35,6 +35,7 @@ constexpr UINT_PTR kReportsTimer = 2;
 constexpr UINT kFinishStartUpFallbackMs = 1000;
 // The program in front has had its settling time: one shot, set again for each new program.
 constexpr UINT_PTR kAppProfileTimer = 3;
+constexpr UINT_PTR kDiscoveryRetryTimer = 4;
 
 // Caption styles of the main dialog's texts.
 constexpr int kStatusStyle = 2;
@@ -73,11 +74,13 @@ IndexDlg::IndexDlg(Services services)
       noDeviceBackground_([this] { return skin::LanguageSkinPath(noDeviceLanguage_, L"backgroud2.bmp"); }) {}
 
 IndexDlg::~IndexDlg() {
+    hidNotices_.reset();
     tray_.Remove();
     if (dialog_ && IsWindow(dialog_)) DestroyWindow(dialog_);  // its child and owned windows go with it
 }
 
 void IndexDlg::LeaveWindowForExit() {
+    hidNotices_.reset();
     foreground_.Stop();
     tray_.Remove();
     if (dialog_) SetWindowLongPtrW(dialog_, GWLP_USERDATA, 0);
@@ -360,6 +363,10 @@ void IndexDlg::WakeForAppProfile(int64_t delayMs) {
     SetTimer(dialog_, kAppProfileTimer, static_cast<UINT>(std::max<int64_t>(delayMs, USER_TIMER_MINIMUM)), nullptr);
 }
 
+void IndexDlg::RetryDiscoveryIn(int delayMs) {
+    SetTimer(dialog_, kDiscoveryRetryTimer, static_cast<UINT>(std::max<int>(delayMs, USER_TIMER_MINIMUM)), nullptr);
+}
+
 void IndexDlg::ShowAppRules() {
     if (services_.showAppRules) services_.showAppRules();
 }
@@ -407,6 +414,9 @@ INT_PTR IndexDlg::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
             // The program runs elevated; the shell, which is not, may still tell it that it started.
             taskbarCreated_ = RegisterWindowMessageW(L"TaskbarCreated");
             if (taskbarCreated_) ChangeWindowMessageFilterEx(dialog_, taskbarCreated_, MSGFLT_ALLOW, nullptr);
+            // Before discovery, so that no arrival is missed between the scan and the registration.
+            hidNotices_ = std::make_unique<HidInterfaceNotices>(dialog_);
+            Trace(hidNotices_->Registered() ? L"device notices for HID interfaces" : L"device notices refused");
             if (services_.onCreated) services_.onCreated(dialog_);
             controller_->Start();
             // The first paint starts the rest of start-up; this is for a window never painted.
@@ -440,6 +450,10 @@ INT_PTR IndexDlg::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
             return TRUE;
         }
         case WM_DEVICECHANGE:
+            // Registered for HID interfaces, the window hears DBT_DEVICEARRIVAL and
+            // DBT_DEVICEREMOVECOMPLETE of each (with the interface's path); every other notice
+            // (DBT_DEVNODES_CHANGED, which every top-level window gets, …) is handled as before:
+            // each one runs discovery again, which keeps an unchanged channel as it is.
             controller_->OnDeviceChange();
             return TRUE;
         case WM_SIZE:
@@ -467,6 +481,9 @@ INT_PTR IndexDlg::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
                 controller_->FinishStartUp();
             } else if (wParam == kReportsTimer) {
                 controller_->OnReportsWaiting();
+            } else if (wParam == kDiscoveryRetryTimer) {
+                KillTimer(dialog_, kDiscoveryRetryTimer);
+                controller_->OnDeviceChange();
             } else if (wParam == kAppProfileTimer) {
                 KillTimer(dialog_, kAppProfileTimer);
                 controller_->OnAppProfileTimer();

@@ -17,6 +17,7 @@
 #include "app/app_profiles/foreground_watch_win32.h"
 #include "app/main_window/main_window_view.h"
 #include "app/tray/tray_icon_win32.h"
+#include "device/hid_interface_notices_win32.h"
 #include "ui/ht_button_win32.h"
 #include "ui/lazy_skin_image_win32.h"
 #include "ui/ui_fonts_win32.h"
@@ -86,6 +87,7 @@ public:
     void SetStartWithWindowsItem(const std::wstring& caption, bool checked) override;
     void WatchForeground() override;
     void WakeForAppProfile(int64_t delayMs) override;
+    void RetryDiscoveryIn(int delayMs) override;
     void ShowAppRules() override;
     void Trace(const std::wstring& what) override;
     void WakeForReports() override;
@@ -128,4 +130,5 @@ private:
     bool painted_ = false;  // the first paint starts the rest of start-up
     ForegroundWatch foreground_;
     DpiIndicatorWindow dpiIndicator_;
+    std::unique_ptr<HidInterfaceNotices> hidNotices_;  // while the window lives
 };

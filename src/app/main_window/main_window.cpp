@@ -88,6 +88,7 @@ void MainWindow::RunDiscovery() {
     if (!model_.link.OpenDeviceLink()) {
         SetStatusText(main_window::OfflineStatusText(model_.words));
         model_.link.SetState(LinkState::None);
+        FollowBusy();
         return;
     }
     EnsureMonitorRunning();
@@ -118,6 +119,7 @@ void MainWindow::OnDeviceChange() {
         model_.link.SetState(LinkState::None);
         RefreshTray();
         FollowReachability();
+        FollowBusy();
         return;
     }
     if (model_.link.State() == LinkState::Direct) {
@@ -131,6 +133,15 @@ void MainWindow::OnDeviceChange() {
     }
     RefreshTray();
     FollowReachability();
+}
+
+void MainWindow::FollowBusy() {
+    if (!model_.link.Busy()) return;
+    // Another copy on the machine (another user's session) has the mouse: say so, and look again
+    // now and then until it lets go. No device notice tells of that.
+    SetStatusText(main_window::BusyStatusText(model_.words));
+    view_.Trace(L"mouse busy: another copy holds it");
+    view_.RetryDiscoveryIn(kBusyRetryMs);
 }
 
 void MainWindow::QueueReport(const report::StatusReport& report, uint64_t channelGeneration) {

@@ -75,6 +75,8 @@ public:
     // view's timer, every kReportTurnGapMs, and take at most kReportsPerTurn each.
     void OnReportsWaiting();
     static constexpr int kReportTurnGapMs = ReportTurns::kGapMs;
+    // While another copy on the machine holds the mouse, discovery runs again this often.
+    static constexpr int kBusyRetryMs = 2000;
     static constexpr size_t kReportsPerTurn = ReportTurns::kPerTurn;
     // The DPI indicator takes a new level from the turns at most this often (the turns' timer
     // ticks on for a level held back).
@@ -136,6 +138,8 @@ private:
     // Every registered page, in the order the window creates them.
     void ForEachPage(const std::function<void(MainWindowPage&)>& step);
     void RunDiscovery();
+    // When discovery found the mouse held by another copy: the busy text, and a later retry.
+    void FollowBusy();
     void EnsureMonitorRunning();
     void Navigate(int command);
     void ToggleStartWithWindows();

@@ -23,6 +23,10 @@ std::wstring OfflineStatusText(const LanguageTables& words) {
     return words.Word(LanguageSection::IndexDlg, 3).substr(0, kOfflineTextChars);
 }
 
+std::wstring BusyStatusText(const LanguageTables& words) {
+    return words.Word(LanguageSection::IndexDlg, 4).substr(0, kOfflineTextChars);
+}
+
 std::optional<std::wstring> BatteryImageFile(LinkState state, int batteryLevel) {
     if (state == LinkState::Direct) {
         if (batteryLevel == 1) return L"charge_status0.bmp";

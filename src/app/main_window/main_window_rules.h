@@ -23,6 +23,8 @@ Background BackgroundFor(LinkState state, bool pageShown);
 std::wstring OnlineStatusText(const LanguageTables& words, const std::wstring& firmware);
 // "word 3" alone, cut to 49 characters.
 std::wstring OfflineStatusText(const LanguageTables& words);
+// The mouse is there, but another copy of the program on the machine (another user's) holds it.
+std::wstring BusyStatusText(const LanguageTables& words);
 
 // The battery indicator's image file for the state and BatteryLevel; nothing when it stays as it is.
 std::optional<std::wstring> BatteryImageFile(LinkState state, int batteryLevel);

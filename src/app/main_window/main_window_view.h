@@ -60,6 +60,8 @@ public:
     virtual void WatchForeground() = 0;
     // MainWindow::OnAppProfileTimer is to be called in `delayMs` milliseconds (replaces the last).
     virtual void WakeForAppProfile(int64_t delayMs) = 0;
+    // MainWindow::OnDeviceChange is to be called in `delayMs` milliseconds (replaces the last).
+    virtual void RetryDiscoveryIn(int delayMs) = 0;
     // The application rules dialog.
     virtual void ShowAppRules() = 0;
 

@@ -113,6 +113,8 @@ int VelmoraProgram::RunWithoutWindow(const ProgramCommand& command) {
     transport_ = makeTransport_(folder_, [] {});
     UseSystemCodePageForLegacyText();
     model_ = std::make_unique<ProgramModel>(*transport_, folder_);
+    channelClaim_ = std::make_unique<MachineChannelClaim>();
+    model_->link.SetClaim(channelClaim_.get());
     HeadlessProgram program(*model_);
     program.Start(kLinkWaitMs);
     return Finish(RunProgramCommand(command, program));
@@ -126,6 +128,10 @@ void VelmoraProgram::OnFrameCreated(HWND) {
     // Files written by older tools in the system code page still load.
     UseSystemCodePageForLegacyText();
     model_ = std::make_unique<ProgramModel>(*transport_, folder_);
+    // One copy on the machine talks to the mouse; the window's single-instance mutex counts only
+    // this session's copies.
+    channelClaim_ = std::make_unique<MachineChannelClaim>();
+    model_->link.SetClaim(channelClaim_.get());
     model_->store.ReadConfig();
     model_->store.LoadLanguage();
     InstallCrashFilter(folder_);
@@ -206,7 +212,8 @@ void VelmoraProgram::ShutDown() {
     indexDlg_.reset();
     mainWindow_.reset();
     startupTask_.reset();
-    model_.reset();
+    model_.reset();  // the link lets the claim go
+    channelClaim_.reset();
     fonts_.reset();
     transport_.reset();
 }

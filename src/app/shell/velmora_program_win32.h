@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "device/hid_transport.h"
+#include "device/machine_channel_claim_win32.h"
 
 class AppRulesDlg;
 class ColorDlg;
@@ -64,6 +65,8 @@ private:
 
     std::unique_ptr<HidTransport> transport_;
     std::unique_ptr<UiFontSet> fonts_;
+    // The machine-wide claim on the mouse, held by the link while it has a channel; outlives it.
+    std::unique_ptr<MachineChannelClaim> channelClaim_;
     std::unique_ptr<ProgramModel> model_;
     std::unique_ptr<IndexDlg> indexDlg_;
     std::unique_ptr<MainWindow> mainWindow_;

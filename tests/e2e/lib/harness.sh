@@ -88,13 +88,6 @@ e2e_config() {  # e2e_config LANGUAGE PROFILE
   printf '[Setting]\r\nlanguage=%s\r\nui=0\r\nclose=0\r\nautorun=0\r\ncurrprofile=%s\r\n' "$1" "$2" > "$E2E_DIR/config.ini"
 }
 
-# How many bytes of a feature report sent in a buffer of SENT bytes the device gets. Through Wine's
-# HID class driver a feature report reaches the device cut to the length its descriptor declares
-# (0x51: 21 bytes); the simulated transport hands the device the buffer as the program sent it.
-e2e_delivered_length() {  # e2e_delivered_length REPORT-ID SENT
-  if [[ -n "$E2E_EMULATED" && "$1" == 51 ]]; then echo 21; else echo "$2"; fi
-}
-
 # With the emulated mouse: the program opened the configuration collection of the unit with the
 # given product id (ff10, ff11) through the HID stack, by the path Windows gives it.
 e2e_opened_through_hid() {  # e2e_opened_through_hid PRODUCT
