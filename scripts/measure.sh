@@ -10,8 +10,13 @@
 # background was let go while it was hidden.
 #   scripts/measure.sh [IDLE_SECONDS] [STARTS] [PAGE_STARTS]   (0 skips the idle figures, the
 #                                                    start-up and closing figures, the page figures)
-#   VELMORA_SCALE=200 scripts/measure.sh 0 0 3     the page figures at a display scale of 200% (a
-#                                                    session of its own, on a screen the window fits)
+#   VELMORA_SCALE=200 scripts/measure.sh 0 11 3    the start-up and page figures at a display scale
+#                                                    of 200% (a session of its own, on a screen the
+#                                                    window fits; idle and closing only at 100%)
+#   VELMORA_BEFORE_DIST=DIR scripts/measure.sh …    also measures the programs of another product
+#                                                    folder (an earlier build's dist/), each start
+#                                                    and page round taking turns with this one's, so
+#                                                    both meet the same load of the machine
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ROOT=$PWD
@@ -20,8 +25,9 @@ IDLE=${1:-60}
 STARTS=${2:-7}
 PAGE_STARTS=${3:-3}
 SCALE=${VELMORA_SCALE:-100}
+BEFORE=${VELMORA_BEFORE_DIST:+$(realpath "$VELMORA_BEFORE_DIST")}
 if [[ "$SCALE" != 100 ]]; then
-  (( IDLE == 0 && STARTS == 0 )) || { echo "measure: at another scale only the page figures (0 0 N)" >&2; exit 2; }
+  (( IDLE == 0 )) || { echo "measure: at another scale only the start-up and page figures (0 N N)" >&2; exit 2; }
   unset DISPLAY
   export VELMORA_SCREEN=${VELMORA_SCREEN:-$(( (1200 * SCALE + 50) / 100 + 120 ))x$(( (728 * SCALE + 50) / 100 + 120 ))}
 fi
@@ -35,6 +41,17 @@ trap finish EXIT
 wine_session_start "$BUILD"
 cp -r dist/. "$WORK/"
 cp "$BUILD/win/minimal_dialog.exe" "$WORK/"
+# The programs measured, each in the product folder it came with: this build's, and the one before.
+LABELS=(program)
+PROGRAMS=(Velmora_driver_sim.exe)
+if [[ -n "$BEFORE" ]]; then
+  mkdir "$WORK/before"
+  cp -r "$BEFORE/." "$WORK/before/"
+  LABELS=(before now)
+  PROGRAMS=(before/Velmora_driver_sim.exe Velmora_driver_sim.exe)
+fi
+WIDTH=$(( (1200 * SCALE + 50) / 100 ))
+HEIGHT=$(( (728 * SCALE + 50) / 100 ))
 cd "$WORK"
 HZ=$(getconf CLK_TCK)
 
@@ -81,27 +98,38 @@ if (( IDLE > 0 )); then
 fi
 median() { printf '%s\n' "$@" | sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
 printf '[Sim]\ndevices=cable\n' > sim-mouse.ini
+[[ -n "$BEFORE" ]] && cp sim-mouse.ini before/
+# The programs compared swap places every round, so neither always comes first.
+turns() { if (( $1 % 2 )); then printf '%s\n' "${!PROGRAMS[@]}" | sort -rn; else printf '%s\n' "${!PROGRAMS[@]}"; fi; }
 
 if (( STARTS > 0 )); then
-# Start-up: shown, first complete paint, resident memory; the two programs take turns.
+# Start-up: shown, first complete paint, resident memory; the programs take turns.
 timed_start() {  # timed_start EXE TITLE; prints "shown painted MB"
-  local out; out=$(/usr/bin/python3 "$ROOT/scripts/lib/window_timer.py" "$2" 1200 728 -- wine "$1")
+  local out; out=$(/usr/bin/python3 "$ROOT/scripts/lib/window_timer.py" "$2" "$WIDTH" "$HEIGHT" -- wine "$1")
   PID=${out##* }
   stop_program
   echo "${out% *}"
 }
-declare -a p_shown p_paint p_mem m_shown m_paint m_mem
-for _ in $(seq "$STARTS"); do
-  read -r a b c < <(timed_start Velmora_driver_sim.exe Velmora_driver); p_shown+=("$a"); p_paint+=("$b"); p_mem+=("$c")
-  read -r a b c < <(timed_start minimal_dialog.exe MinimalDialog); m_shown+=("$a"); m_paint+=("$b"); m_mem+=("$c")
+declare -A s_shown s_paint s_mem
+for round in $(seq "$STARTS"); do
+  for i in $(turns "$round"); do
+    read -r a b c < <(timed_start "${PROGRAMS[$i]}" Velmora_driver)
+    s_shown[${LABELS[$i]}]+=" $a"; s_paint[${LABELS[$i]}]+=" $b"; s_mem[${LABELS[$i]}]+=" $c"
+  done
+  read -r a b c < <(timed_start minimal_dialog.exe MinimalDialog)
+  s_shown[minimal]+=" $a"; s_paint[minimal]+=" $b"; s_mem[minimal]+=" $c"
 done
-ps=$(median "${p_shown[@]}"); pp=$(median "${p_paint[@]}"); pm=$(median "${p_mem[@]}")
-ms=$(median "${m_shown[@]}"); mp=$(median "${m_paint[@]}"); mm=$(median "${m_mem[@]}")
-echo "start-up, median of $STARTS alternating starts (program / minimal dialog):"
-echo "  shown:                $ps s / $ms s, ratio $(echo "scale=2; $ps / $ms" | bc)   (each: ${p_shown[*]})"
-echo "  first complete paint: $pp s / $mp s, ratio $(echo "scale=2; $pp / $mp" | bc)"
-echo "  resident memory:      $pm MB / $mm MB, difference $(echo "scale=1; $pm - $mm" | bc) MB"
+ms=$(median ${s_shown[minimal]}); mp=$(median ${s_paint[minimal]}); mm=$(median ${s_mem[minimal]})
+echo "start-up at a display scale of $SCALE%, median of $STARTS alternating starts (program / minimal dialog):"
+for label in "${LABELS[@]}"; do
+  ps=$(median ${s_shown[$label]}); pp=$(median ${s_paint[$label]}); pm=$(median ${s_mem[$label]})
+  [[ ${#LABELS[@]} -gt 1 ]] && echo " $label:"
+  echo "  shown:                $ps s / $ms s, ratio $(echo "scale=2; $ps / $ms" | bc)   (each:${s_shown[$label]})"
+  echo "  first complete paint: $pp s / $mp s, ratio $(echo "scale=2; $pp / $mp" | bc)   (each:${s_paint[$label]})"
+  echo "  resident memory:      $pm MB / $mm MB, difference $(echo "scale=1; $pm - $mm" | bc) MB"
+done
 
+if [[ "$SCALE" == 100 ]]; then
 # Closing: a click on the close button, then a 10 ms look at the screen and the process.
 close_once() {
   wine Velmora_driver_sim.exe </dev/null >/dev/null 2>&1 &
@@ -126,22 +154,30 @@ close_once() {
 echo "closing with the close button, mouse on the cable (a look at the screen takes about 60 ms):"
 for _ in 1 2 3; do close_once; done
 fi
+fi
 
 # Every page opened once, then the pointer page shown again and again after the key page: the
 # pages' backgrounds are read again each time (page_timer.py).
 if (( PAGE_STARTS > 0 )); then
-  declare -a minimal started pages shown
-  for _ in $(seq "$PAGE_STARTS"); do
-    out=$(/usr/bin/python3 "$ROOT/scripts/lib/window_timer.py" MinimalDialog $(( (1200 * SCALE + 50) / 100 )) \
-      $(( (728 * SCALE + 50) / 100 )) -- wine minimal_dialog.exe)
+  declare -A started pages shown
+  declare -a minimal
+  for round in $(seq "$PAGE_STARTS"); do
+    out=$(/usr/bin/python3 "$ROOT/scripts/lib/window_timer.py" MinimalDialog "$WIDTH" "$HEIGHT" -- wine minimal_dialog.exe)
     PID=${out##* }; minimal+=("$(echo "$out" | awk '{print $3}')"); stop_program
-    out=$(/usr/bin/python3 "$ROOT/scripts/lib/page_timer.py" "$SCALE" 7 -- wine Velmora_driver_sim.exe)
-    read -r a b c PID <<< "$out"; started+=("$a"); pages+=("$b"); shown+=("$c"); stop_program
+    for i in $(turns "$round"); do
+      out=$(/usr/bin/python3 "$ROOT/scripts/lib/page_timer.py" "$SCALE" 7 -- wine "${PROGRAMS[$i]}")
+      read -r a b c PID <<< "$out"; stop_program
+      started[${LABELS[$i]}]+=" $a"; pages[${LABELS[$i]}]+=" $b"; shown[${LABELS[$i]}]+=" $c"
+    done
   done
-  mm=$(median "${minimal[@]}"); ms=$(median "${started[@]}"); mp=$(median "${pages[@]}"); t=$(median "${shown[@]}")
+  mm=$(median "${minimal[@]}")
   echo "pages at a display scale of $SCALE%, median of $PAGE_STARTS starts (resident memory, MB):"
   echo "  minimal dialog:                $mm   (each: ${minimal[*]})"
-  echo "  program at start:              $ms   (+$(echo "$ms - $mm" | bc) over the minimal dialog; each: ${started[*]})"
-  echo "  after every page opened once:  $mp   (+$(echo "$mp - $mm" | bc); each: ${pages[*]})"
-  echo "  a page shown again, its background read again: first complete paint after $t s (median of 7 a start; each: ${shown[*]})"
+  for label in "${LABELS[@]}"; do
+    ms=$(median ${started[$label]}); mp=$(median ${pages[$label]}); t=$(median ${shown[$label]})
+    [[ ${#LABELS[@]} -gt 1 ]] && echo " $label:"
+    echo "  program at start:              $ms   (+$(echo "$ms - $mm" | bc) over the minimal dialog; each:${started[$label]})"
+    echo "  after every page opened once:  $mp   (+$(echo "$mp - $mm" | bc); each:${pages[$label]})"
+    echo "  a page shown again, its background read again: first complete paint after $t s (median of 7 a start; each:${shown[$label]})"
+  done
 fi

@@ -3,10 +3,11 @@
 
     /usr/bin/python3 skin/test_skin.py --dist dist
 
-At every display scale of the manifest, every listed file must exist as a 24-bit uncompressed BMP
-of its listed size at that scale (for most files the size of the control or window it is drawn
-on), nothing unlisted may sit under the scale's folder, and the images the program reads pixels or
-geometry from must hold what it relies on."""
+At every display scale of the manifest, every listed file must exist at its listed size at that
+scale (for most files the size of the control or window it is drawn on): at 100% as a 24-bit
+uncompressed BMP, at the other scales as an 8-bit RGB PNG of the same name. Nothing unlisted may
+sit under a scale's folder, and the images the program reads pixels or geometry from must hold what
+it relies on."""
 import argparse
 import colorsys
 import filecmp
@@ -40,16 +41,39 @@ def read_bmp_header(path):
     return width, height, bits, compression
 
 
-def pixel(path, x, y):
-    """The RGB colour at (x, y) from the top of a bottom-up 24-bit BMP."""
+def read_png_header(path):
+    """(width, height, bit depth, colour type, interlace) of a PNG file, or an AssertionError."""
+    with open(path, "rb") as f:
+        data = f.read(33)
+    assert data[:8] == b"\x89PNG\r\n\x1a\n", f"{path}: not a PNG file"
+    length, kind = struct.unpack_from(">I4s", data, 8)
+    assert (length, kind) == (13, b"IHDR"), f"{path}: no header chunk first"
+    width, height, depth, colour, _, _, interlace = struct.unpack_from(">IIBBBBB", data, 16)
+    return width, height, depth, colour, interlace
+
+
+def pixels(path):
+    """A function giving the RGB colour at (x, y) from the top of a skin file: read from the rows of
+    a bottom-up 24-bit BMP, or as Pillow decodes a PNG."""
+    if path.endswith(".png"):
+        from PIL import Image
+        image = Image.open(path).convert("RGB")
+        return lambda x, y: image.getpixel((x, y))
     with open(path, "rb") as f:
         data = f.read()
     pixel_offset = struct.unpack_from("<I", data, 10)[0]
     width, height = struct.unpack_from("<ii", data, 18)
     stride = (width * 3 + 3) // 4 * 4
-    row = height - 1 - y
-    b, g, r = data[pixel_offset + row * stride + 3 * x: pixel_offset + row * stride + 3 * x + 3]
-    return r, g, b
+
+    def at(x, y):
+        row = pixel_offset + (height - 1 - y) * stride + 3 * x
+        b, g, r = data[row:row + 3]
+        return r, g, b
+    return at
+
+
+def pixel(path, x, y):
+    return pixels(path)(x, y)
 
 
 class SkinFiles(unittest.TestCase):
@@ -65,14 +89,18 @@ class SkinFiles(unittest.TestCase):
     def test_scales_are_the_ones_the_program_picks_from(self):
         self.assertEqual(self.scales, [100, 125, 150, 200])
 
-    def test_every_listed_file_is_a_24_bit_bmp_of_its_size_at_every_scale(self):
+    def test_every_listed_file_is_a_bmp_or_png_of_its_size_at_every_scale(self):
         for percent in self.scales:
             for e in self.entries:
                 with self.subTest(path=e.path_at(percent)):
                     path = e.file_in(DIST, percent)
                     self.assertTrue(os.path.isfile(path), f"{path} is missing")
-                    width, height, bits, compression = read_bmp_header(path)
-                    self.assertEqual((bits, compression), (24, 0), "not 24-bit uncompressed")
+                    if percent == 100:
+                        width, height, bits, compression = read_bmp_header(path)
+                        self.assertEqual((bits, compression), (24, 0), "not 24-bit uncompressed")
+                    else:
+                        width, height, depth, colour, interlace = read_png_header(path)
+                        self.assertEqual((depth, colour, interlace), (8, 2, 0), "not 8-bit RGB, not interlaced")
                     self.assertEqual((width, abs(height)), e.size_at(percent),
                                      f"drawn on {e.drawn_on}" if e.fixed else "size changed from the manifest's")
 
@@ -80,7 +108,8 @@ class SkinFiles(unittest.TestCase):
         e = self.by_path[r"UI1\index\backgroud.bmp"]
         self.assertEqual([e.size_at(p) for p in self.scales], [(1200, 728), (1500, 910), (1800, 1092), (2400, 1456)])
         self.assertEqual(self.by_path[r"UI1\index\profilebt.bmp"].size_at(125), (144, 33))  # 143.75, 32.5
-        self.assertEqual(e.path_at(150), r"UI1_150\index\backgroud.bmp")
+        self.assertEqual(e.path_at(150), r"UI1_150\index\backgroud.png")
+        self.assertEqual(e.path_at(150, as_bmp=True), r"UI1_150\index\backgroud.bmp")
 
     def test_nothing_unlisted_under_any_scale(self):
         for percent in self.scales:
@@ -114,8 +143,8 @@ class SkinFiles(unittest.TestCase):
 
     def test_light_page_row_360_holds_the_spectrum(self):
         # The colour pick reads page pixel (x + 10, 360) for slider x 0..428 (its x limit).
-        path = self.file(r"UI1\color\colordlgbg.bmp")
-        row = [pixel(path, x, 360) for x in range(10, 439)]
+        at = pixels(self.file(r"UI1\color\colordlgbg.bmp"))
+        row = [at(x, 360) for x in range(10, 439)]
         for x, colour in zip(range(10, 439), row):
             self.assertEqual(max(colour), 255, f"x {x}: {colour} is not a full-strength colour")
         hues = [colorsys.rgb_to_hsv(*(c / 255 for c in colour))[0] for colour in row[:200]]
@@ -125,9 +154,9 @@ class SkinFiles(unittest.TestCase):
         self.assertEqual(len(set(row[-150:])), 1)
         # At another scale the page reads design x at its device pixel: the same colour.
         for percent in self.scales[1:]:
-            scaled = self.file(r"UI1\color\colordlgbg.bmp", percent)
-            at = lambda v: manifest.scaled(v, percent)
-            self.assertEqual([pixel(scaled, at(x), at(360)) for x in range(10, 439)], row, f"at {percent}%")
+            scaled = pixels(self.file(r"UI1\color\colordlgbg.bmp", percent))
+            px = lambda v: manifest.scaled(v, percent)
+            self.assertEqual([scaled(px(x), px(360)) for x in range(10, 439)], row, f"at {percent}%")
 
     def test_dpi_indicator_parts_fit_its_plate(self):
         # The program lays one line of glyphs (up to five digits, a gap of 6 and "DPI", or the level

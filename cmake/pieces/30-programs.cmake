@@ -38,11 +38,13 @@ if(WIN32)
     target_link_libraries(${name} PRIVATE velmora_win32)
     target_link_options(${name} PRIVATE -municode)
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${VELMORA_DIST_DIR})
-    # The debug information (15 MB) stays in the build folder. Wine reads every section of an
-    # image into memory at each start, the debug sections too.
+    # The debug information (15 MB) and the symbol table (1.5 MB) stay in the build folder: Wine
+    # reads every section of an image into memory at each start, the debug sections too, and the
+    # program needs neither to run. A crash dump's addresses are named from the kept file, as they
+    # were before (i686-w64-mingw32-addr2line -f -e build/win/Velmora_driver.debug ADDRESS).
     add_custom_command(TARGET ${name} POST_BUILD
       COMMAND ${CMAKE_OBJCOPY} --only-keep-debug $<TARGET_FILE:${name}> ${CMAKE_BINARY_DIR}/${name}.debug
-      COMMAND ${CMAKE_STRIP} --strip-debug $<TARGET_FILE:${name}>
+      COMMAND ${CMAKE_STRIP} --strip-all $<TARGET_FILE:${name}>
       COMMAND ${CMAKE_OBJCOPY} --add-gnu-debuglink=${CMAKE_BINARY_DIR}/${name}.debug $<TARGET_FILE:${name}>
       COMMENT "Moving the debug information of ${name} into the build folder")
   endfunction()

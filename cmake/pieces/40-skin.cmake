@@ -11,31 +11,28 @@ if(WIN32)
   set(VELMORA_SKIN_MANIFEST ${VELMORA_SKIN_DIR}/manifest.txt)
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${VELMORA_SKIN_MANIFEST})
 
-  # Every listed file is an output at every display scale (UI1 at 100%, UI1_<percent> beside it),
-  # so a deleted bitmap is drawn again and an unchanged generator is not re-run. One command per
-  # scale: they run side by side.
-  file(STRINGS ${VELMORA_SKIN_MANIFEST} skin_lines REGEX "^UI1")
+  # The BMP of every image drawn at another scale than 100%, beside the build: what the pixel test
+  # compares the program's decoding of the shipped PNG with.
+  set(VELMORA_SKIN_REFERENCE_DIR ${CMAKE_BINARY_DIR}/skin-reference)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${VELMORA_SKIN_DIR}/velmora_skin/manifest.py)
+
+  # Every file the generator writes is an output (it lists them itself), so a deleted one is drawn
+  # again and an unchanged generator is not re-run. One command per scale: they run side by side.
   file(STRINGS ${VELMORA_SKIN_MANIFEST} skin_scales_line REGEX "^scales[ \t]")
   string(REGEX MATCHALL "[0-9]+" VELMORA_SKIN_SCALES "${skin_scales_line}")
   set(VELMORA_SKIN_FILES)
   foreach(skin_scale IN LISTS VELMORA_SKIN_SCALES)
-    set(skin_root UI1)
-    if(NOT skin_scale EQUAL 100)
-      set(skin_root UI1_${skin_scale})
-    endif()
-    set(skin_scale_files)
-    foreach(skin_line IN LISTS skin_lines)
-      string(REGEX MATCH "^[^ \t]+" skin_path "${skin_line}")
-      string(REPLACE "\\" "/" skin_path "${skin_path}")
-      string(REGEX REPLACE "^UI1/" "${skin_root}/" skin_path "${skin_path}")
-      list(APPEND skin_scale_files ${VELMORA_DIST_DIR}/${skin_path})
-    endforeach()
+    set(skin_arguments --out ${VELMORA_DIST_DIR} --scale ${skin_scale} --reference ${VELMORA_SKIN_REFERENCE_DIR})
+    execute_process(
+      COMMAND ${VELMORA_SKIN_PYTHON} ${VELMORA_SKIN_DIR}/generate_skin.py --list ${skin_arguments}
+      OUTPUT_VARIABLE skin_scale_files OUTPUT_STRIP_TRAILING_WHITESPACE
+      COMMAND_ERROR_IS_FATAL ANY)
+    string(REPLACE "\n" ";" skin_scale_files "${skin_scale_files}")
     add_custom_command(
       OUTPUT ${skin_scale_files}
-      COMMAND ${VELMORA_SKIN_PYTHON} ${VELMORA_SKIN_DIR}/generate_skin.py --out ${VELMORA_DIST_DIR}
-              --scale ${skin_scale}
+      COMMAND ${VELMORA_SKIN_PYTHON} ${VELMORA_SKIN_DIR}/generate_skin.py ${skin_arguments}
       DEPENDS ${VELMORA_SKIN_SOURCES} ${VELMORA_SKIN_MANIFEST}
-      COMMENT "Drawing the skin at ${skin_scale}% into ${VELMORA_DIST_DIR}/${skin_root}"
+      COMMENT "Drawing the skin at ${skin_scale}%"
       VERBATIM)
     list(APPEND VELMORA_SKIN_FILES ${skin_scale_files})
   endforeach()
@@ -46,10 +43,12 @@ if(WIN32)
            COMMAND ${VELMORA_SKIN_PYTHON} ${VELMORA_SKIN_DIR}/test_skin.py --dist ${VELMORA_DIST_DIR})
 endif()
 
-# Win32 tests read generated images from the product folder (the light page's colour row).
+# Win32 tests read generated images from the product folder (the light page's colour row) and
+# compare the shipped PNG with the generator's BMP of each.
 if(WIN32 AND TARGET win32_tests)
   add_dependencies(win32_tests velmora_skin)
-  target_compile_definitions(win32_tests PRIVATE VELMORA_SKIN_DIR=L"Z:${VELMORA_DIST_DIR}/UI1/")
+  target_compile_definitions(win32_tests PRIVATE VELMORA_SKIN_DIR=L"Z:${VELMORA_DIST_DIR}/UI1/"
+                             VELMORA_SKIN_REFERENCE_DIR=L"Z:${VELMORA_SKIN_REFERENCE_DIR}")
 endif()
 
 # Where the skin's painted texts break into lines: a table test of the rules, run once (natively).

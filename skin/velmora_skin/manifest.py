@@ -13,12 +13,16 @@ class Entry:
     fixed: bool        # the control's or window's rectangle fixes the size
     drawn_on: str
 
-    def file_in(self, dist_dir, percent=100):
-        return os.path.join(dist_dir, *self.path_at(percent).split("\\"))
+    def file_in(self, dist_dir, percent=100, as_bmp=False):
+        return os.path.join(dist_dir, *self.path_at(percent, as_bmp).split("\\"))
 
-    def path_at(self, percent):
-        """Where the image drawn at `percent` lives: UI1 itself at 100%, UI1_<percent> beside it."""
-        return self.path if percent == 100 else scale_root(percent) + self.path[len(ROOT):]
+    def path_at(self, percent, as_bmp=False):
+        """Where the image drawn at `percent` lives: UI1 itself at 100%, as the BMP the program
+        names; UI1_<percent> beside it, the same name as a PNG (`as_bmp`: as a BMP there too)."""
+        if percent == 100:
+            return self.path
+        scaled_path = scale_root(percent) + self.path[len(ROOT):]
+        return scaled_path if as_bmp else os.path.splitext(scaled_path)[0] + ".png"
 
     def size_at(self, percent):
         """Its size at `percent`: each side scaled as the program scales a control's size."""

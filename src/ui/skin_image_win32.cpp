@@ -7,6 +7,7 @@
 
 #include "ui/bmp_image.h"
 #include "ui/display_scale.h"
+#include "ui/png_image_win32.h"
 #include "ui/skin_paths.h"
 
 namespace {
@@ -65,14 +66,18 @@ HBITMAP MakeDibSection(const BmpImage& image, const uint8_t* fileBytes) {
     return bitmap;
 }
 
-// Paths name the skin as designed; the file read is the one drawn at the scale in use.
+// Paths name the skin as designed; the file read is the one drawn at the scale in use: the BMP of
+// the name when there is one (a hand-made skin), else the PNG in its place.
 HBITMAP ReadAtCurrentScale(const std::wstring& relativePath) {
+    const std::wstring path = SkinFolder() + skin::ScaledSkinPath(relativePath, display_scale::Current());
     std::vector<uint8_t> bytes;
-    if (!ReadWholeFile(SkinFolder() + skin::ScaledSkinPath(relativePath, display_scale::Current()), bytes))
-        return nullptr;
-    std::optional<BmpImage> image = ParseBmp(bytes.data(), bytes.size());
-    if (!image) return nullptr;
-    return MakeDibSection(*image, bytes.data());
+    if (ReadWholeFile(path, bytes)) {
+        std::optional<BmpImage> image = ParseBmp(bytes.data(), bytes.size());
+        return image ? MakeDibSection(*image, bytes.data()) : nullptr;
+    }
+    const std::optional<std::wstring> png = skin::PngInPlaceOf(path);
+    if (!png || !ReadWholeFile(*png, bytes)) return nullptr;
+    return DecodePngImage(bytes);
 }
 
 // Every skin image handed out, by handle: its path, its pixels (a handle the system gave again to

@@ -1,6 +1,7 @@
 #pragma once
-// Loading skin images from the program's folder. A file that is missing, unreadable or not a
-// well-formed BMP gives a null image; nothing is reported.
+// Loading skin images from the program's folder. An image is the BMP of its name or, when there is
+// none, the PNG in its place. A file that is missing, unreadable or not a well-formed image gives a
+// null image; nothing is reported.
 #include <windows.h>
 
 #include <string>

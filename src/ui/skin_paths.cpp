@@ -1,5 +1,7 @@
 #include "ui/skin_paths.h"
 
+#include <cwctype>
+
 namespace skin {
 
 namespace {
@@ -37,6 +39,16 @@ std::wstring ScaledSkinPath(const std::wstring& path, int percent) {
     const std::wstring root = kRoot;
     if (percent == 100 || path.compare(0, root.size(), root) != 0) return path;
     return kRootName + (L"_" + std::to_wstring(percent)) + path.substr(root.size() - 1);
+}
+
+std::optional<std::wstring> PngInPlaceOf(const std::wstring& path) {
+    const std::wstring bmp = L".bmp";
+    if (path.size() <= bmp.size()) return std::nullopt;
+    const size_t at = path.size() - bmp.size();
+    for (size_t i = 0; i < bmp.size(); ++i) {
+        if (std::towlower(path[at + i]) != bmp[i]) return std::nullopt;
+    }
+    return path.substr(0, at) + L".png";
 }
 
 }  // namespace skin

@@ -1,7 +1,8 @@
 #pragma once
-// Where skin images live. Every image is a .bmp under "UI1\<folder>\", beside the program as every
-// file it keeps (the loader puts the program's folder in front: SetSkinFolder). Images with words
-// in them exist once per language, in "UI1\zh\" and "UI1\en\".
+// Where skin images live. Every image is named as a .bmp under "UI1\<folder>\", beside the program
+// as every file it keeps (the loader puts the program's folder in front: SetSkinFolder). Images with
+// words in them exist once per language, in "UI1\zh\" and "UI1\en\". The file itself may be a PNG
+// of the same name (the skin at the larger scales ships so); a BMP beside it wins.
 #include <optional>
 #include <string>
 
@@ -26,5 +27,9 @@ std::optional<std::wstring> LanguageSkinPath(int language, const std::wstring& f
 // Where the image of a skin path is drawn at display scale `percent`: the path itself at 100%,
 // "UI1_<percent>\…" beside UI1 at another scale. A path outside UI1 is left as it is.
 std::wstring ScaledSkinPath(const std::wstring& path, int percent);
+
+// The PNG read in place of the BMP at `path` when there is no BMP: the same name ending in ".png"
+// instead of ".bmp" (in any case); nothing for a path that does not name a BMP.
+std::optional<std::wstring> PngInPlaceOf(const std::wstring& path);
 
 }  // namespace skin

@@ -10,7 +10,7 @@
 #            screenshots
 source "$(dirname "$0")/lib/harness.sh"
 source "$E2E_ROOT/scripts/lib/wine-session.sh"
-SCENARIO=$1 SETUP=$(realpath "$2") VERSION=$3
+SCENARIO=$1 SETUP=$(realpath "$2") VERSION=$3 DIST=$(realpath "$4")
 BUILD=$(realpath -m "${5:-$E2E_ROOT/build}")
 
 # A prefix of this test's own, never the one the other tests share; its own wineserver too.
@@ -54,6 +54,12 @@ case "$SCENARIO" in
     e2e_check "with its skin, languages, settings and profiles" \
       test -f "$APP/UI1/index/backgroud.bmp" -a -f "$APP/lang/Lang_zh.ini" -a -f "$APP/config.ini" -a -f "$APP/Profile_en/Profile5.ini"
     e2e_check "but not the simulated mouse's program" test ! -e "$APP/Velmora_driver_sim.exe"
+    # The product folder and the installed program carry the same skin and language files.
+    program_files() { (cd "$1" && find UI1* lang -type f | sort); }
+    e2e_check "the installed skin and language files are the product folder's, name for name" \
+      diff <(program_files "$APP") <(program_files "$DIST")
+    installed_kb=$(du -sk "$APP" | cut -f1)
+    e2e_check "the installed folder takes under 45 MB ($((installed_kb / 1024)) MB)" test "$installed_kb" -lt $((45 * 1024))
     e2e_check "and its uninstaller" test -f "$APP/uninstall.exe"
     e2e_check "a Start-menu shortcut" test -f "$MENU_LINK"
     e2e_check "a desktop shortcut (on by default)" test -f "$DESKTOP_LINK"

@@ -24,4 +24,11 @@ TEST(SkinPaths, OnlyChineseAndEnglishHaveALanguageFolder) {
     EXPECT_EQ(skin::LanguageSkinPath(1, L"devstatus1.bmp"), std::wstring(L"UI1\\en\\devstatus1.bmp"));
 }
 
+TEST(SkinPaths, APngStandsInForABmpOfTheSameName) {
+    EXPECT_EQ(skin::PngInPlaceOf(L"UI1_150\\index\\backgroud.bmp"), std::wstring(L"UI1_150\\index\\backgroud.png"));
+    EXPECT_EQ(skin::PngInPlaceOf(L"C:\\Velmora\\UI1\\key\\KEYBT1.BMP"), std::wstring(L"C:\\Velmora\\UI1\\key\\KEYBT1.png"));
+    for (const wchar_t* other : {L"UI1\\index\\backgroud.png", L"UI1\\index\\backgroud", L"bmp", L".bmp", L""})
+        EXPECT_FALSE(skin::PngInPlaceOf(other)) << other;
+}
+
 }  // namespace

@@ -1,12 +1,15 @@
-// Skin images from files: a good BMP loads at its size with its pixels, anything damaged, missing
-// or not a file is a null image; backgrounds stretch over the whole window.
+// Skin images from files: a good BMP loads at its size with its pixels, a PNG stands in for a BMP
+// that is not there and gives the bitmap that BMP would, anything damaged, missing or not a file is
+// a null image; backgrounds stretch over the whole window.
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "support/bmp_builder.h"
+#include "support/png_builder.h"
 #include "support/test_window_win32.h"
 #include "ui/lazy_skin_image_win32.h"
 #include "ui/skin_background_win32.h"
@@ -64,6 +67,78 @@ TEST_F(SkinFiles, AGoodImageLoadsAtItsOwnSizeWithItsPixels) {
         EXPECT_EQ(size.cy, 12);
         EXPECT_EQ(PixelOf(image, 5, 5), c.colour) << c.shape.bitCount;
         DeleteObject(image);
+    }
+}
+
+// Every pixel its own colour (at 16 × 10 the red part alone tells them apart, for the grey kind).
+uint32_t PixelColour(uint32_t x, uint32_t y) { return (x * 16 + y) << 16 | (255 - x * 10) << 8 | y * 25; }
+
+TEST_F(SkinFiles, APngGivesTheBitmapABmpOfTheSamePictureGives) {
+    struct Case { const char* what; PngKind kind; bool grey; };
+    const Case cases[] = {
+        {"RGB", PngKind::Rgb, false},
+        {"RGB with alpha", PngKind::Rgba, false},
+        {"palette", PngKind::Palette, false},
+        {"16 bits a sample", PngKind::Rgb16, false},
+        {"grey", PngKind::Grey, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Write(L"face.png", MakePng(16, 10, c.kind, PixelColour));
+        HBITMAP image = LoadSkinImage(folder + L"face.bmp");
+        ASSERT_NE(image, nullptr);
+        DIBSECTION dib{};
+        ASSERT_EQ(GetObjectW(image, sizeof(dib), &dib), static_cast<int>(sizeof(dib)));
+        EXPECT_EQ(dib.dsBmih.biWidth, 16);
+        EXPECT_EQ(dib.dsBmih.biHeight, 10) << "rows bottom-up, as a BMP file holds them";
+        EXPECT_EQ(dib.dsBmih.biBitCount, 24);
+        int wrong = 0;
+        for (uint32_t y = 0; y < 10; ++y) {
+            for (uint32_t x = 0; x < 16; ++x) {
+                const uint32_t c24 = PixelColour(x, y);
+                const BYTE r = static_cast<BYTE>(c24 >> 16);
+                const COLORREF expected = c.grey ? RGB(r, r, r) : RGB(r, static_cast<BYTE>(c24 >> 8), static_cast<BYTE>(c24));
+                if (PixelOf(image, static_cast<int>(x), static_cast<int>(y)) != expected && wrong++ < 3)
+                    ADD_FAILURE() << "pixel " << x << ", " << y;
+            }
+        }
+        DeleteObject(image);
+    }
+}
+
+TEST_F(SkinFiles, APngStandsInOnlyForAMissingBmp) {
+    Write(L"face.png", MakePng(16, 10, PngKind::Rgb, [](uint32_t, uint32_t) { return 0xFF0000u; }));
+    HBITMAP fromPng = LoadSkinImage(folder + L"face.bmp");
+    ASSERT_NE(fromPng, nullptr);
+    EXPECT_EQ(PixelOf(fromPng, 3, 3), RGB(0xFF, 0, 0));
+
+    Write(L"face.bmp", MakeBmp({30, 12, 24, 0, 40, 0, 0x0000FF}));  // a hand-made image beside it
+    HBITMAP fromBmp = LoadSkinImage(folder + L"face.bmp");
+    ASSERT_NE(fromBmp, nullptr);
+    EXPECT_EQ(PixelOf(fromBmp, 3, 3), RGB(0, 0, 0xFF));
+    EXPECT_EQ(BitmapSize(fromBmp).cx, 30);
+    EXPECT_EQ(LoadSkinImage(folder + L"face.png"), nullptr) << "skin paths name BMP files";
+    DeleteObject(fromPng);
+    DeleteObject(fromBmp);
+}
+
+TEST_F(SkinFiles, ADamagedPngIsANullImage) {
+    const std::vector<uint8_t> good = MakePng(16, 10, PngKind::Rgb, PixelColour);
+    std::vector<uint8_t> cut(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(good.size() / 2));
+    std::vector<uint8_t> hugeClaim = MakePng(16, 10, PngKind::Rgb, PixelColour);
+    SetPngSize(hugeClaim, 20000, 10);  // a width no skin has
+    std::vector<uint8_t> shortRows = MakePng(16, 10, PngKind::Rgb, PixelColour);
+    SetPngSize(shortRows, 16, 11);  // one row more than the data holds
+    const std::string text = "[Setting]\nlanguage=0\n";
+    struct Case { const char* name; std::vector<uint8_t> bytes; };
+    const Case cases[] = {
+        {"cut", cut}, {"huge", hugeClaim}, {"rows", shortRows},
+        {"text", std::vector<uint8_t>(text.begin(), text.end())}, {"bmp", MakeBmp({30, 12, 24})},
+    };
+    for (const Case& c : cases) {
+        const std::wstring name = std::wstring(c.name, c.name + std::strlen(c.name));
+        Write(name + L".png", c.bytes);
+        EXPECT_EQ(LoadSkinImage(folder + name + L".bmp"), nullptr) << c.name;
     }
 }
 

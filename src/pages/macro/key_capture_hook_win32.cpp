@@ -14,12 +14,15 @@ void Trace(const wchar_t* line) { OutputDebugStringW(line); }
 
 }  // namespace
 
-KeyCaptureHook::KeyCaptureHook() {
-    g_hook = this;
+KeyCaptureHook::KeyCaptureHook() { g_hook = this; }
+
+bool KeyCaptureHook::StartThread() {
+    if (thread_) return control_ != nullptr;  // started before (or failed to: not tried again)
     ready_ = CreateEventW(nullptr, TRUE, FALSE, nullptr);
     thread_ = CreateThread(nullptr, 0, &KeyCaptureHook::ThreadMain, this, 0, &threadId_);
     if (thread_ && ready_) WaitForSingleObject(ready_, INFINITE);
     if (!control_) Trace(L"KeyCaptureHook: no thread\n");
+    return control_ != nullptr;
 }
 
 KeyCaptureHook::~KeyCaptureHook() {
@@ -40,7 +43,7 @@ KeyCaptureHook::~KeyCaptureHook() {
 
 bool KeyCaptureHook::Install(HWND target) {
     // A sent request: while it waits, this thread still takes the keys the hook's thread hands it.
-    return control_ && SendMessageW(control_, kInstallMessage, 0, reinterpret_cast<LPARAM>(target)) == 1;
+    return StartThread() && SendMessageW(control_, kInstallMessage, 0, reinterpret_cast<LPARAM>(target)) == 1;
 }
 
 void KeyCaptureHook::Remove() {

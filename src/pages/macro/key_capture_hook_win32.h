@@ -23,8 +23,10 @@
 
 class KeyCaptureHook {
 public:
-    // At most one object exists at a time: the hook procedure reaches it through a static. Starts
-    // the hook's thread; nothing is hooked until Install.
+    // At most one object exists at a time: the hook procedure reaches it through a static. The
+    // hook's thread starts at the first Install (the program makes this object before its window
+    // first shows, and a thread with its window is time the start need not spend); nothing is
+    // hooked until Install.
     KeyCaptureHook();
     ~KeyCaptureHook();  // removes the hook and ends the thread
     KeyCaptureHook(const KeyCaptureHook&) = delete;
@@ -45,7 +47,7 @@ public:
     HWND Target() const { return target_.load(); }
     // Shared with the macro recorder, which clears them when recording starts.
     KeyDownLatches& Latches() { return latches_; }
-    // The hook's thread, for checks that it is not the caller's.
+    // The hook's thread once started, for checks that it is not the caller's.
     DWORD ThreadId() const { return threadId_; }
 
 private:
@@ -57,6 +59,8 @@ private:
     static DWORD WINAPI ThreadMain(LPVOID self);
     static LRESULT CALLBACK HookProc(int code, WPARAM wParam, LPARAM lParam);
     static LRESULT CALLBACK ControlProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+    // Starts the thread and waits for its window, once; false when it could not.
+    bool StartThread();
     // On the hook's thread.
     void Run();
     bool InstallHere(HWND target);

@@ -271,8 +271,15 @@ e2e_light_pixels() {
 e2e_shot_pixel() {
   convert "$E2E_SHOTS/$E2E_NAME-$1.png" -format "%[pixel:p{$(e2e_px "$2"),$(e2e_px "$3")}]" info: 2>/dev/null
 }
+# A skin image named as the program names it ("key/keybt0.bmp") is the file the program reads: the
+# BMP when there is one, else the PNG of the same name (the larger scales ship PNG).
+e2e_skin_file() {
+  local file="$E2E_DIR/$E2E_SKIN/$1"
+  [[ -f "$file" ]] || file="${file%.bmp}.png"
+  echo "$file"
+}
 e2e_skin_pixel() {
-  convert "$E2E_DIR/$E2E_SKIN/$1" -format "%[pixel:p{$(e2e_px "$2"),$(e2e_px "$3")}]" info: 2>/dev/null
+  convert "$(e2e_skin_file "$1")" -format "%[pixel:p{$(e2e_px "$2"),$(e2e_px "$3")}]" info: 2>/dev/null
 }
 # Where client pixel X of the main dialog falls in an image drawn there from its pixel SX (the
 # image's control starts at X - SX): at another scale the control's scaled corner, not SX scaled.
@@ -282,14 +289,14 @@ e2e_in_image() {  # e2e_in_image X SX
 e2e_same_pixel() {  # e2e_same_pixel SHOT X Y SKIN-FILE SX SY
   local a b
   a=$(e2e_shot_pixel "$1" "$2" "$3")
-  b=$(convert "$E2E_DIR/$E2E_SKIN/$4" -format "%[pixel:p{$(e2e_in_image "$2" "$5"),$(e2e_in_image "$3" "$6")}]" info: 2>/dev/null)
+  b=$(convert "$(e2e_skin_file "$4")" -format "%[pixel:p{$(e2e_in_image "$2" "$5"),$(e2e_in_image "$3" "$6")}]" info: 2>/dev/null)
   [[ -n "$a" && "$a" == "$b" ]]
 }
 
 # Whether a screenshot shows a skin image (or the part of it at SX, SY, W x H) at client pixels
 # X, Y of the main dialog: every pixel as the image has it, give or take rounding.
 e2e_shot_shows() {  # e2e_shot_shows SHOT X Y SKIN_FILE [SX SY W H]
-  local shot="$E2E_SHOTS/$E2E_NAME-$1.png" skin="$E2E_DIR/$E2E_SKIN/$4"
+  local shot="$E2E_SHOTS/$E2E_NAME-$1.png" skin; skin=$(e2e_skin_file "$4")
   local sx; sx=$(e2e_in_image "$2" "${5:-0}"); local sy; sy=$(e2e_in_image "$3" "${6:-0}")
   local w=${7:-} h=${8:-}
   [[ -f "$shot" && -f "$skin" ]] || return 1
