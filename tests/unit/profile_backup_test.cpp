@@ -14,33 +14,11 @@
 #include "pages/pointer/pointer_page.h"
 #include "store/profile_transfer.h"
 #include "support/key_page_words.h"
+#include "support/pointer_boxes_view.h"
 #include "support/sim_fixture.h"
 #include "support/store_fixture.h"
 
 namespace {
-
-// Value boxes that tell the page of each text change at once, as edit controls do.
-class BoxesView : public PointerPageView {
-public:
-    PointerPage* page = nullptr;
-    std::wstring boxes[kDpiLevelCount];
-
-    std::wstring ValueBoxText(int level) override { return boxes[level]; }
-    void SetValueBoxText(int level, const std::wstring& text) override {
-        boxes[level] = text;
-        page->OnValueBoxNotified(level, PointerPage::BoxNotice::Changed);
-    }
-    void ShowLevelRow(int, bool) override {}
-    void ShowLevelCover(int, bool) override {}
-    void MarkLevel(int, bool) override {}
-    void SetLevelCountCaption(const std::wstring&) override {}
-    void ShowLevelCountChoice(bool) override {}
-    void SetRateCaption(int, const std::wstring&) override {}
-    void MarkRate(int, bool) override {}
-    void RepaintSlider() override {}
-    void StartSendTimer(int) override {}
-    void ClickHiddenButton() override {}
-};
 
 // The pages as a user meets them, on English profile 1.
 struct Pages {
@@ -63,7 +41,7 @@ struct Pages {
         keys.SetKeyFunction(type, index);
     }
 
-    BoxesView view;
+    PointerBoxesView view;
     PointerPage pointer;
     KeyFunctionModel keys;
 };

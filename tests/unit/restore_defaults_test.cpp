@@ -8,6 +8,7 @@
 #include "pages/system/restore_defaults.h"
 #include "store/profile_store.h"
 #include "support/fake_windows_mouse_settings.h"
+#include "support/pointer_boxes_view.h"
 #include "support/pointer_test_data.h"
 #include "support/sim_fixture.h"
 #include "support/store_fixture.h"
@@ -15,31 +16,6 @@
 namespace {
 
 using Steps = std::vector<std::string>;
-
-// The pointer page's boxes report their text changes back at once, as edit controls do: that is
-// what the restoring flag has to keep from sending.
-class PointerBoxes : public PointerPageView {
-public:
-    PointerPage* page = nullptr;
-    std::wstring boxes[kDpiLevelCount];
-    bool rateMarked[kReportRateCount] = {};
-
-    std::wstring ValueBoxText(int level) override { return boxes[level]; }
-    void SetValueBoxText(int level, const std::wstring& text) override {
-        boxes[level] = text;
-        page->OnValueBoxNotified(level, PointerPage::BoxNotice::Changed);
-    }
-    void ShowLevelRow(int, bool) override {}
-    void ShowLevelCover(int, bool) override {}
-    void MarkLevel(int, bool) override {}
-    void SetLevelCountCaption(const std::wstring&) override {}
-    void ShowLevelCountChoice(bool) override {}
-    void SetRateCaption(int, const std::wstring&) override {}
-    void MarkRate(int index, bool selected) override { rateMarked[index] = selected; }
-    void RepaintSlider() override {}
-    void ClickHiddenButton() override {}
-    void StartSendTimer(int) override {}
-};
 
 // Notes the first switch image the system page changes, as one step.
 class SystemSwitches : public SystemSettingsPageView {
@@ -123,7 +99,7 @@ protected:
 
     Steps steps;
     ProfileSettings before;
-    PointerBoxes pointerView;
+    PointerBoxesView pointerView;
     PointerPage pointer{pointerView, profile, link, [this] { steps.push_back("pointer page saved"); },
                         [] { return int64_t{0}; }};
     SystemSwitches systemView{steps};
